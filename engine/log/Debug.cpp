@@ -79,7 +79,12 @@ void Debug::Write(LogType type, std::string_view text, std::string_view stack) {
         std::fprintf(stderr, "[%s] %s\n", TypeName(type), message.text.c_str());
     }
     for (const Entry& entry : *snapshot) {
-        (*entry.listener)(message);
+        // A failing listener must not turn a log line into a failure of whoever wrote it.
+        try {
+            (*entry.listener)(message);
+        } catch (...) {
+            if (state.stderrSink.load(std::memory_order_relaxed)) std::fputs("[error] a log listener threw\n", stderr);
+        }
     }
 }
 

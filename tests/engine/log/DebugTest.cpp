@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -59,6 +60,20 @@ TEST(Debug, lines_from_many_threads_all_arrive) {
     }
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(seen.load(), 400);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Debug, a_throwing_listener_neither_escapes_nor_starves_the_others) {
+    Debug::SetStderrSink(false);
+    auto bad = Debug::Subscribe([](const LogMessage&) { throw std::runtime_error("listener"); });
+    LogCapture capture;
+    EXPECT_NO_THROW(Debug::Log("still logged"));
+    EXPECT_TRUE(capture.Contains("still logged"));
 }
 
 }  // namespace
