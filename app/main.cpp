@@ -1,6 +1,85 @@
+// The wendrake executable: registers the scenes and runs the engine headless for a number of frames.
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <system_error>
 
-int main() {
-    std::puts("wendrake: the engine is not built yet");
+#include "app/PlaceholderScenes.h"
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+void Print(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::string Int(long long value) {
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+void Usage() {
+    Print("Usage: wendrake [--frames N] [--data-dir DIR] [--help]");
+    Print("  --frames N      run N frames of 1/60 s headless, then quit (default 600)");
+    Print("  --data-dir DIR  keep the player's saved data in DIR instead of the usual data folder");
+    Print("  --help          show this text");
+    Print("Prints one line per second of game time.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long long frames = 600;
+    std::string dataDir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            Usage();
+            return 0;
+        }
+        if (arg == "--frames" && i + 1 < argc) {
+            const std::string_view value = argv[++i];
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+            if (ec != std::errc() || end != value.data() + value.size() || frames < 0) {
+                Print("wendrake: --frames needs a whole number of at least 0, not '" + std::string(value) + "'");
+                return 2;
+            }
+            continue;
+        }
+        if (arg == "--data-dir" && i + 1 < argc) {
+            dataDir = argv[++i];
+            continue;
+        }
+        Print("wendrake: unknown or incomplete option '" + std::string(arg) + "'");
+        Usage();
+        return 2;
+    }
+    if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
+
+    RegisterPlaceholderScenes();
+    engine::World& world = engine::World::Current();
+    if (!world.LoadSceneNow(kLoadingSceneName)) return 1;
+
+    long long printedSecond = 0;
+    for (long long f = 0; f < frames && !engine::Application::quitRequested(); ++f) {
+        world.RunFrame(kFrameSeconds);
+        const auto second = static_cast<long long>(std::floor(engine::Time::timeAsDouble() + 1e-9));
+        if (second > printedSecond) {
+            printedSecond = second;
+            Print("wendrake: " + Int(second) + " s of game time, frame " + Int(engine::Time::frameCount()) +
+                  ", scene " + world.activeSceneName());
+        }
+    }
+    world.SendApplicationQuit();
+    engine::World::Reset();
     return 0;
 }

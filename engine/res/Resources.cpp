@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -34,6 +35,8 @@ struct ResState {
     std::mutex mutex;
     std::string rootOverride;
     std::optional<std::string> discoveredRoot;
+    std::string generatedOverride;
+    std::optional<std::string> discoveredGenerated;
     std::unordered_map<std::type_index, LoaderEntry> loaders;
     // Per kind, by path; ordered so that LoadAll can walk a folder's range.
     std::unordered_map<std::type_index, std::map<std::string, Registered>> registered;
@@ -47,17 +50,16 @@ std::string Lower(std::string text) {
 }
 
 void InstallBuiltInLoaders(ResState& state) {
-    state.loaders[typeid(TextAsset)] = LoaderEntry{
-        {".txt", ".json", ".bytes", ".csv", ".xml", ".html", ".htm", ".yaml", ".md"},
-        [](const AssetSource& source) -> std::shared_ptr<void> {
-            return std::make_shared<TextAsset>(source.name, source.bytes);
-        }};
-    state.loaders[typeid(RgbaImage)] = LoaderEntry{
-        {".png"}, [](const AssetSource& source) -> std::shared_ptr<void> {
-            auto image = DecodePng(source.bytes);
-            if (!image) return nullptr;
-            return std::make_shared<RgbaImage>(std::move(*image));
-        }};
+    state.loaders[typeid(TextAsset)] =
+        LoaderEntry{{".txt", ".json", ".bytes", ".csv", ".xml", ".html", ".htm", ".yaml", ".md"},
+                    [](const AssetSource& source) -> std::shared_ptr<void> {
+                        return std::make_shared<TextAsset>(source.name, source.bytes);
+                    }};
+    state.loaders[typeid(RgbaImage)] = LoaderEntry{{".png"}, [](const AssetSource& source) -> std::shared_ptr<void> {
+                                                       auto image = DecodePng(source.bytes);
+                                                       if (!image) return nullptr;
+                                                       return std::make_shared<RgbaImage>(std::move(*image));
+                                                   }};
 }
 
 ResState& State() {
@@ -69,16 +71,26 @@ ResState& State() {
     return *state;
 }
 
-std::string DiscoverRoot() {
+// The first folder called `name` found walking up from the executable's folder.
+std::optional<std::string> FindAboveExecutable(const char* name) {
     std::error_code error;
     fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
         for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-            if (fs::is_directory(dir / "resources", error)) return (dir / "resources").string();
+            if (fs::is_directory(dir / name, error)) return (dir / name).string();
             if (dir == dir.parent_path()) break;
         }
     }
-    return "resources";
+    return std::nullopt;
+}
+
+std::string DiscoverRoot() {
+    return FindAboveExecutable("resources").value_or("resources");
+}
+
+// Art and audio are generated at build time into <build>/resources-gen, beside the executables' folders.
+std::string DiscoverGenerated() {
+    return FindAboveExecutable("resources-gen").value_or("");
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& file) {
@@ -159,6 +171,29 @@ void Resources::SetRoot(std::string_view folder) {
     state.rootOverride = std::string(folder);
 }
 
+std::string Resources::generatedRoot() {
+    ResState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.generatedOverride.empty()) return state.generatedOverride == "-" ? "" : state.generatedOverride;
+    if (const char* env = std::getenv("WENDRAKE_GENERATED_RESOURCES"); env && *env) return env;
+    if (!state.discoveredGenerated) state.discoveredGenerated = DiscoverGenerated();
+    return *state.discoveredGenerated;
+}
+
+void Resources::SetGeneratedRoot(std::string_view folder) {
+    ResState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.generatedOverride = std::string(folder);
+}
+
+std::vector<std::string> Resources::roots() {
+    std::vector<std::string> out{root()};
+    if (std::string generated = generatedRoot(); !generated.empty() && generated != out.front()) {
+        out.push_back(std::move(generated));
+    }
+    return out;
+}
+
 std::optional<std::string> Resources::NormalisePath(std::string_view path) {
     if (!path.empty() && (path.front() == '/' || path.front() == '\\')) return std::nullopt;
     std::string out;
@@ -190,18 +225,21 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index kind, std::string_vi
 
     auto loader = LoaderFor(state, kind);
     if (!loader) return nullptr;
-    fs::path base = fs::path(root()) / *clean;
     std::error_code error;
-    for (const std::string& extension : loader->extensions) {
-        fs::path file = base;
-        file += extension;
-        if (!fs::is_regular_file(file, error)) continue;
-        auto bytes = ReadFile(file);
-        if (!bytes) {
-            Debug::LogWarning("Resources: cannot open " + file.string());
-            return nullptr;
+    for (const std::string& rootFolder : roots()) {
+        fs::path base = fs::path(rootFolder) / *clean;
+        for (const std::string& extension : loader->extensions) {
+            fs::path file = base;
+            file += extension;
+            if (!fs::is_regular_file(file, error)) continue;
+            auto bytes = ReadFile(file);
+            if (!bytes) {
+                Debug::LogWarning("Resources: cannot open " + file.string());
+                return nullptr;
+            }
+            return RunLoader(*loader,
+                             AssetSource{*clean, LastSegment(*clean), extension, file.string(), std::move(*bytes)});
         }
-        return RunLoader(*loader, AssetSource{*clean, LastSegment(*clean), extension, file.string(), std::move(*bytes)});
     }
     return nullptr;
 }
@@ -237,30 +275,39 @@ std::vector<std::shared_ptr<void>> Resources::LoadAllErased(std::type_index kind
         for (auto& [key, asset] : found) out.push_back(std::move(asset));
         return out;
     }
-    fs::path rootFolder = root();
-    fs::path start = clean->empty() ? rootFolder : rootFolder / *clean;
+    // The shipped root first; a generated file never shadows a shipped one of the same path.
+    std::set<std::string> seenPaths;
     std::error_code error;
-    std::vector<fs::path> files;
-    if (fs::is_directory(start, error)) {
-        for (fs::recursive_directory_iterator it(start, error), end; !error && it != end; it.increment(error)) {
-            if (it->is_regular_file(error)) files.push_back(it->path());
+    for (const std::string& rootName : roots()) {
+        fs::path rootFolder = rootName;
+        fs::path start = clean->empty() ? rootFolder : rootFolder / *clean;
+        std::vector<fs::path> files;
+        if (fs::is_directory(start, error)) {
+            for (fs::recursive_directory_iterator it(start, error), end; !error && it != end; it.increment(error)) {
+                if (it->is_regular_file(error)) files.push_back(it->path());
+            }
         }
-    }
-    for (const fs::path& file : files) {
-        std::string extension = Lower(file.extension().string());
-        auto position = std::find(loader->extensions.begin(), loader->extensions.end(), extension);
-        if (position == loader->extensions.end()) continue;
-        fs::path relative = file.lexically_relative(rootFolder);
-        relative.replace_extension();
-        std::string path = relative.generic_string();
-        if (std::find(registeredPaths.begin(), registeredPaths.end(), path) != registeredPaths.end()) continue;
-        auto bytes = ReadFile(file);
-        if (!bytes) continue;
-        auto rank = static_cast<std::size_t>(position - loader->extensions.begin());
-        if (auto asset = RunLoader(*loader, AssetSource{path, LastSegment(path), extension, file.string(),
-                                                        std::move(*bytes)})) {
-            found[{path, rank}] = std::move(asset);
+        error.clear();
+        std::set<std::string> pathsHere;
+        for (const fs::path& file : files) {
+            std::string extension = Lower(file.extension().string());
+            auto position = std::find(loader->extensions.begin(), loader->extensions.end(), extension);
+            if (position == loader->extensions.end()) continue;
+            fs::path relative = file.lexically_relative(rootFolder);
+            relative.replace_extension();
+            std::string path = relative.generic_string();
+            if (std::find(registeredPaths.begin(), registeredPaths.end(), path) != registeredPaths.end()) continue;
+            if (seenPaths.count(path) != 0) continue;
+            pathsHere.insert(path);
+            auto bytes = ReadFile(file);
+            if (!bytes) continue;
+            auto rank = static_cast<std::size_t>(position - loader->extensions.begin());
+            if (auto asset = RunLoader(
+                    *loader, AssetSource{path, LastSegment(path), extension, file.string(), std::move(*bytes)})) {
+                found[{path, rank}] = std::move(asset);
+            }
         }
+        seenPaths.insert(pathsHere.begin(), pathsHere.end());
     }
     std::vector<std::shared_ptr<void>> out;
     out.reserve(found.size());
@@ -268,8 +315,7 @@ std::vector<std::shared_ptr<void>> Resources::LoadAllErased(std::type_index kind
     return out;
 }
 
-void Resources::RegisterLoaderErased(std::type_index kind, std::vector<std::string> extensions,
-                                     ErasedLoader loader) {
+void Resources::RegisterLoaderErased(std::type_index kind, std::vector<std::string> extensions, ErasedLoader loader) {
     for (std::string& extension : extensions) {
         extension = Lower(std::move(extension));
         if (!extension.empty() && extension.front() != '.') extension.insert(extension.begin(), '.');

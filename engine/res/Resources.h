@@ -34,6 +34,12 @@ class Resources {
 public:
     static std::string root();
     static void SetRoot(std::string_view folder);  // empty restores the lookup above
+    // A second folder searched after the root, for the art and audio the build generates: SetGeneratedRoot(), else
+    // WENDRAKE_GENERATED_RESOURCES, else the first "resources-gen" folder walking up from the executable. "-" turns
+    // it off.
+    static std::string generatedRoot();
+    static void SetGeneratedRoot(std::string_view folder);
+    static std::vector<std::string> roots();
 
     // Null when no registered asset and no file of that kind exists at the path, when a loader refuses the file,
     // or when the path is refused.

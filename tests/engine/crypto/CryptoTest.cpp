@@ -150,8 +150,8 @@ TEST(Des, wrong_key_gives_padding_error_or_other_text_never_the_plain) {
     const auto iv = FromHex("3565386633613163");
     const auto cipher = DesCbcPkcs7Encrypt(FromHex("3565386633613163"), iv, FromHex("68656c6c6f"));
     ASSERT_TRUE(cipher.ok());
-    const auto other = DesCbcPkcs7Decrypt(FromHex("3565386633613164"), iv, cipher.value());
-    // ...64 differs from ...63 only in the parity bit, which DES ignores: the same key.
+    const auto other = DesCbcPkcs7Decrypt(FromHex("3565386633613162"), iv, cipher.value());
+    // ...62 differs from ...63 only in the parity bit, which DES ignores: the same key.
     ASSERT_TRUE(other.ok());
     EXPECT_EQ(other.value(), FromHex("68656c6c6f"));
     const auto wrong = DesCbcPkcs7Decrypt(FromHex("3565386633613263"), iv, cipher.value());

@@ -31,9 +31,11 @@ protected:
         fs::create_directories(root_);
         Write(outside_ / "secret.txt", "do not read");
         Resources::SetRoot(root_.string());
+        Resources::SetGeneratedRoot("-");  // the build's generated art must not leak into these folders
     }
     void TearDown() override {
         Resources::SetRoot("");
+        Resources::SetGeneratedRoot("");
         Resources::ClearRegistered();
         std::error_code error;
         fs::remove_all(outside_, error);
@@ -192,6 +194,33 @@ TEST_F(ResourcesTest, root_comes_from_the_setter_then_the_environment) {
     auto all = Resources::LoadAll<TextAsset>("Table");
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0]->text(), "registered");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(ResourcesTest, the_generated_folder_fills_in_after_the_shipped_one_and_never_shadows_it) {
+    fs::path generated = outside_ / "resources-gen";
+    Write(generated / "Images/icon.txt", "generated icon");
+    Write(generated / "Table/a.txt", "generated a");
+    WriteAsset("Table/a.txt", "shipped a");
+    Resources::SetGeneratedRoot(generated.string());
+
+    auto icon = Resources::Load<TextAsset>("Images/icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->text(), "generated icon");
+    EXPECT_EQ(Resources::Load<TextAsset>("Table/a")->text(), "shipped a");
+
+    auto all = Resources::LoadAll<TextAsset>("Table");
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->text(), "shipped a");
+
+    Resources::SetGeneratedRoot("-");
+    EXPECT_EQ(Resources::Load<TextAsset>("Images/icon"), nullptr);
+    Resources::SetGeneratedRoot("");
 }
 
 }  // namespace

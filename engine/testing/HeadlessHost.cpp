@@ -1,0 +1,97 @@
+#include "engine/testing/HeadlessHost.h"
+
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/log/Debug.h"
+#include "engine/math/Random.h"
+
+namespace engine::testing {
+
+HeadlessHost::HeadlessHost(HeadlessHostOptions options)
+    : frameSeconds_(options.frameSeconds > 0.0 ? options.frameSeconds : 1.0 / 60.0),
+      clock_(std::make_shared<FakeDeviceClock>()) {
+    World::Reset();
+    World::Current();
+    Input::ResetState();
+    Input::SetSource(&input_);
+    Random::InitState(options.seed);
+    SetDeviceClock(clock_);
+}
+
+HeadlessHost::~HeadlessHost() {
+    World::Reset();
+    Input::SetSource(nullptr);
+    Input::ResetState();
+    SetDeviceClock(nullptr);
+}
+
+void HeadlessHost::SetFrameSeconds(double seconds) {
+    if (!(seconds > 0.0) || std::isinf(seconds)) {
+        Debug::LogError("Frame length must be a finite number above 0; kept as it was");
+        return;
+    }
+    frameSeconds_ = seconds;
+}
+
+void HeadlessHost::AdvanceDeviceClock(double seconds) {
+    clockRemainderMs_ += seconds * 1000.0;
+    const double whole = std::floor(clockRemainderMs_);
+    clockRemainderMs_ -= whole;
+    clock_->Advance(static_cast<std::int64_t>(whole));
+}
+
+void HeadlessHost::StepFrame() {
+    AdvanceDeviceClock(frameSeconds_);
+    World::Current().RunFrame(frameSeconds_);
+}
+
+void HeadlessHost::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) StepFrame();
+}
+
+void HeadlessHost::StepSeconds(double seconds) {
+    const double start = World::Current().clock().realtimeSinceStartup();
+    // The slack keeps float rounding from adding a frame (1 s at 1/60 s is 60 frames).
+    while (World::Current().clock().realtimeSinceStartup() - start < seconds - 1e-9) StepFrame();
+}
+
+bool HeadlessHost::LoadScene(std::string_view name) { return World::Current().LoadSceneNow(name); }
+
+Camera* HeadlessHost::AddCamera(std::string name, bool main) {
+    GameObject* object = GameObject::Create(std::move(name));
+    if (main) object->SetTag("MainCamera");
+    return object->AddComponent<Camera>();
+}
+
+void HeadlessHost::InjectTrigger(ContactPhase phase, Collider& a, Collider& b) {
+    World::Current().QueuePhysicsEvent([phase, ra = Ref<Collider>(&a), rb = Ref<Collider>(&b)] {
+        if (ra && rb) World::Current().DispatchTrigger(phase, *ra, *rb);
+        if (ra && rb) World::Current().DispatchTrigger(phase, *rb, *ra);
+    });
+}
+
+void HeadlessHost::InjectCollision(ContactPhase phase, Collider& a, Collider& b) {
+    World::Current().QueuePhysicsEvent([phase, ra = Ref<Collider>(&a), rb = Ref<Collider>(&b)] {
+        if (ra && rb) World::Current().DispatchCollision(phase, *ra, Collision{rb, {}, {}});
+        if (ra && rb) World::Current().DispatchCollision(phase, *rb, Collision{ra, {}, {}});
+    });
+}
+
+void HeadlessHost::InjectPointer(MouseEvent event, GameObject& target) {
+    World::Current().QueuePointerEvent([event, r = Ref<GameObject>(&target)] {
+        if (r) World::Current().DispatchMouse(event, *r);
+    });
+}
+
+void HeadlessHost::RaiseFocus(bool focused) { World::Current().SendApplicationFocus(focused); }
+void HeadlessHost::RaisePause(bool paused) { World::Current().SendApplicationPause(paused); }
+void HeadlessHost::RaiseQuit() { World::Current().SendApplicationQuit(); }
+
+void HeadlessHost::PassRealTime(double seconds) {
+    if (!(seconds > 0.0)) return;
+    AdvanceDeviceClock(seconds);
+    World::Current().clock().AdvanceRealtime(seconds);
+}
+
+}  // namespace engine::testing

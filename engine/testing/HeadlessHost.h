@@ -1,0 +1,67 @@
+#pragma once
+// Runs the engine without a display: a fresh world, frames of a set length, a seeded random source, the fake device
+// clock (moved by every frame), scripted input, and ways to inject contacts, pointer events, cameras and app events.
+// One host at a time; it tears its world down when destroyed.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Collider.h"
+#include "engine/core/World.h"
+#include "engine/testing/FakeDeviceClock.h"
+#include "engine/testing/ScriptedInputSource.h"
+
+namespace engine::testing {
+
+struct HeadlessHostOptions {
+    double frameSeconds = 1.0 / 60.0;
+    int seed = 1;
+};
+
+class HeadlessHost {
+public:
+    explicit HeadlessHost(HeadlessHostOptions options = {});
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+    ~HeadlessHost();
+
+    // Between frames only; values of 0 or below are refused.
+    void SetFrameSeconds(double seconds);
+    double frameSeconds() const { return frameSeconds_; }
+
+    void StepFrame();
+    void StepFrames(int count);
+    // Whole frames until at least `seconds` of real time passed.
+    void StepSeconds(double seconds);
+    // Loads at once (outside a frame); false with an error line when the name is not registered.
+    bool LoadScene(std::string_view name);
+
+    World& world() { return World::Current(); }
+    ScriptedInputSource& input() { return input_; }
+    FakeDeviceClock& clock() { return *clock_; }
+
+    // A camera object (tagged "MainCamera" when `main`).
+    Camera* AddCamera(std::string name = "Main Camera", bool main = true);
+    // Delivered at the next physics step to the scripts of both objects.
+    void InjectTrigger(ContactPhase phase, Collider& a, Collider& b);
+    void InjectCollision(ContactPhase phase, Collider& a, Collider& b);
+    // Delivered at the next frame's pointer stage.
+    void InjectPointer(MouseEvent event, GameObject& target);
+
+    void RaiseFocus(bool focused);
+    void RaisePause(bool paused);
+    // Real (and device) time that passes with no frames, as while the app is in the background.
+    void PassRealTime(double seconds);
+    void RaiseQuit();
+
+private:
+    void AdvanceDeviceClock(double seconds);
+
+    double frameSeconds_;
+    double clockRemainderMs_ = 0.0;
+    std::shared_ptr<FakeDeviceClock> clock_;
+    ScriptedInputSource input_;
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,72 @@
+#include "engine/time/FrameClock.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/log/Debug.h"
+
+namespace engine {
+namespace {
+// Float steps summed in double drift by far less than this; without it 50 steps of 0.02f would miss one second.
+constexpr double kStepSlack = 1e-6;
+}  // namespace
+
+void FrameClock::BeginFrame(double realSeconds) {
+    if (!(realSeconds > 0.0)) realSeconds = 0.0;
+    realtime_ += realSeconds;
+    const double clamped = std::fmin(realSeconds, static_cast<double>(maximumDeltaTime_));
+    unscaledDeltaTime_ = static_cast<float>(clamped);
+    unscaledTime_ += clamped;
+    const double scaled = clamped * static_cast<double>(timeScale_);
+    deltaTime_ = static_cast<float>(scaled);
+    time_ += scaled;
+    ++frameCount_;
+    stepsThisFrame_ = 0;
+}
+
+bool FrameClock::BeginFixedStep() {
+    if (!(fixedDeltaTime_ > 0.0f) || timeScale_ <= 0.0f) return false;
+    const double step = static_cast<double>(fixedDeltaTime_);
+    if (fixedTime_ + step > time_ + kStepSlack) return false;
+    // A frame can hold at most max delta worth of steps; a lag beyond that (a shortened step) is dropped.
+    const int limit = static_cast<int>(std::ceil(static_cast<double>(maximumDeltaTime_) / step)) + 1;
+    if (stepsThisFrame_ >= limit) {
+        fixedTime_ = time_ - std::fmod(time_ - fixedTime_, step);
+        return false;
+    }
+    fixedTime_ += step;
+    ++stepsThisFrame_;
+    ++fixedStepCount_;
+    inFixedStep_ = true;
+    return true;
+}
+
+void FrameClock::SetTimeScale(float scale) {
+    if (!(scale >= 0.0f) || std::isinf(scale)) {
+        Debug::LogError("Time scale must be a finite number of at least 0; ignored");
+        return;
+    }
+    timeScale_ = scale;
+}
+
+void FrameClock::SetFixedDeltaTime(float seconds) {
+    if (!(seconds >= 0.0f) || std::isinf(seconds)) {
+        Debug::LogError("Fixed time step must be a finite number of at least 0; ignored");
+        return;
+    }
+    fixedDeltaTime_ = seconds;
+}
+
+void FrameClock::SetMaximumDeltaTime(float seconds) {
+    if (!(seconds > 0.0f) || std::isinf(seconds)) {
+        Debug::LogError("Maximum delta time must be a finite number above 0; ignored");
+        return;
+    }
+    maximumDeltaTime_ = seconds;
+}
+
+void FrameClock::AdvanceRealtime(double seconds) {
+    if (seconds > 0.0) realtime_ += seconds;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "framework/Vctr2.h"
+
+#include <cmath>
+#include <functional>
+
+#include "framework/Num.h"
+
+namespace Tsrn {
+namespace {
+constexpr float kDeg2Rad = 0.017453292f;
+
+// The design's trigonometry runs in double and rounds to single.
+float SinDeg(float deg) { const float r = deg * kDeg2Rad; return static_cast<float>(std::sin(static_cast<double>(r))); }
+float CosDeg(float deg) { const float r = deg * kDeg2Rad; return static_cast<float>(std::cos(static_cast<double>(r))); }
+float TanDeg(float deg) { const float r = deg * kDeg2Rad; return static_cast<float>(std::tan(static_cast<double>(r))); }
+}  // namespace
+
+float Vctr2::m2() const {
+    const float xx = x * x;
+    const float yy = y * y;
+    return xx + yy;
+}
+float Vctr2::m() const { return std::sqrt(m2()); }
+float Vctr2::sinAngX() const { return SinDeg(x); }
+float Vctr2::sinAngY() const { return SinDeg(y); }
+float Vctr2::cosAngX() const { return CosDeg(x); }
+float Vctr2::cosAngY() const { return CosDeg(y); }
+float Vctr2::tanAngX() const { return TanDeg(x); }
+float Vctr2::tanAngY() const { return TanDeg(y); }
+
+Vctr2 Vctr2::M(float length) const {
+    if (m2() == 0.0f) return zero;
+    const float mm = m();
+    return {x / mm * length, y / mm * length};
+}
+
+float Vctr2::Dot(Vctr2 v1, Vctr2 v2) {
+    const float a = v1.x * v2.x;
+    const float b = v1.y * v2.y;
+    return a + b;
+}
+
+float Vctr2::Cos(Vctr2 p1, Vctr2 p2) {
+    const float a = p1.m2();
+    const float b = p2.m2();
+    if (a == 0.0f || b == 0.0f) return 0.0f;
+    const float prod = a * b;
+    return Dot(p1, p2) / std::sqrt(prod);
+}
+
+float Vctr2::Cos2(Vctr2 p1, Vctr2 p2) {
+    const float a = p1.m2();
+    const float b = p2.m2();
+    if (a == 0.0f || b == 0.0f) return 0.0f;
+    const float d = Dot(p1, p2);
+    const float dd = d * d;
+    const float prod = a * b;
+    return dd / prod;
+}
+
+float Vctr2::Sin2(Vctr2 p1, Vctr2 p2) { return 1.0f - Cos2(p1, p2); }
+
+// Rounding can push Sin2 a hair below 0 for parallel vectors; the root of that is 0, not NaN.
+float Vctr2::Sin(Vctr2 p1, Vctr2 p2) { const float s2 = Sin2(p1, p2); return s2 < 0.0f ? 0.0f : std::sqrt(s2); }
+
+bool Vctr2::In(Vctr2 a, Vctr2 value, Vctr2 b) { return Num::In(a.x, value.x, b.x) && Num::In(a.y, value.y, b.y); }
+
+bool Vctr2::InBox(Vctr2 value, Vctr2 size) {
+    const Vctr2 half = size / 2.0f;
+    return In(-half, value, half);
+}
+
+std::size_t Vctr2::GetHashCode() const {
+    // +0.0f folds -0.0f into 0, so equal vectors hash alike.
+    const std::size_t hx = std::hash<float>{}(x + 0.0f);
+    const std::size_t hy = std::hash<float>{}(y + 0.0f);
+    return hx ^ (hy << 2);
+}
+
+}  // namespace Tsrn
