@@ -328,12 +328,17 @@ void PhysicsScene::Step(float dt) {
         }
         current.push_back(e);
     }
+    std::vector<const ShapeCollider*> taking;
+    for (const Entry& e : entries) taking.push_back(e.collider);
+    std::sort(taking.begin(), taking.end());
+    auto takesPart = [&](const ShapeCollider* c) { return std::binary_search(taking.begin(), taking.end(), c); };
     for (const auto& [key, pair] : contacts_) {
         if (next.count(key) != 0) continue;
         ShapeCollider* a = pair.a.Get();
         ShapeCollider* b = pair.b.Get();
-        // A collider that stopped taking part (disabled, removed, deactivated, kind changed) leaves silently.
-        if (!Usable(a) || !Usable(b) || (a->isTrigger || b->isTrigger) != pair.trigger) continue;
+        // A collider that stopped taking part (disabled, removed, deactivated, no valid pose, kind changed) leaves
+        // silently.
+        if (!takesPart(a) || !takesPart(b) || (a->isTrigger || b->isTrigger) != pair.trigger) continue;
         Event e;
         e.phase = ContactPhase::Exit;
         e.trigger = pair.trigger;
