@@ -9,6 +9,8 @@
 #include "app/PlaceholderScenes.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqliteStore.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -64,6 +66,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
+    // The player's state lives in one SQLite file per install; when it cannot be opened the game still runs on an
+    // in-memory store (the error line says why).
+    if (auto store = engine::SqliteStore::Open(engine::Application::persistentDataPath() + "/prefs.db")) {
+        engine::Prefs::Use(std::move(store));
+    }
 
     RegisterPlaceholderScenes();
     engine::World& world = engine::World::Current();

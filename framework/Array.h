@@ -50,7 +50,7 @@ public:
 
     // Advances the cursor: false at the end, at once for no dimension or an empty one.
     bool MoveNext() {
-        if (lengths.empty()) return false;
+        if (lengths.empty() || idxs[0] >= lengths[0]) return false;  // stays at the end until Reset
         std::size_t rank = lengths.size() - 1;
         ++idxs[rank];
         while (!LimitIdx(rank)) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "engine/text/NumberFormat.h"
 
 namespace Tsrn {
 namespace {
@@ -192,8 +193,8 @@ void Fstream::WriteString(std::string_view str, std::int64_t seek) {
 }
 void Fstream::WriteString(std::string_view str, std::int64_t seek, std::int64_t length) {
     if (length < 0 || static_cast<std::uint64_t>(length) > str.size()) {
-        Fail("WriteString", path_, "length " + std::to_string(length) + " is outside the text's " +
-                                       std::to_string(str.size()) + " bytes");
+        Fail("WriteString", path_, "length " + engine::text::ToString(length) + " is outside the text's " +
+                                       engine::text::ToString(static_cast<std::uint64_t>(str.size())) + " bytes");
         return;
     }
     WriteBytes("WriteString", str.data(), static_cast<std::size_t>(length), seek);

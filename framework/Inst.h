@@ -19,7 +19,7 @@ class Inst : public engine::MonoBehaviour {
 public:
     // Null only when there is no host object.
     static T* Instance() {
-        State& s = Statics();
+        InstState_& s = InstStatics_();
         if (T* live = s._instance.Get()) return live;
         engine::GameObject* host = s.game.Get();
         if (host == nullptr) {
@@ -38,16 +38,16 @@ public:
     }
 
     // The host object this T lives on (empty until T is first used, or while there is no host).
-    static engine::GameObject* game() { return Statics().game.Get(); }
+    static engine::GameObject* game() { return InstStatics_().game.Get(); }
 
 private:
-    struct State {
+    struct InstState_ {
         engine::Ref<engine::GameObject> game;
         engine::Ref<T> _instance;
     };
     // Made when T's static state is first touched, so the host is read at that moment and not at start-up.
-    static State& Statics() {
-        static State state{engine::Ref<engine::GameObject>(InstHost::Read()), {}};
+    static InstState_& InstStatics_() {
+        static InstState_ state{engine::Ref<engine::GameObject>(InstHost::Read()), {}};
         return state;
     }
 };

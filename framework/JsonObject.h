@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/json/Describe.h"
@@ -139,19 +140,29 @@ private:
     void WriteDic(std::string& out, int depth);
     void WriteValue(std::string& out, int depth);
 
+    struct Slot;
+    static std::vector<Slot> SlotsOf(const engine::json::TypeInfo& t);
+
+    bool ReadValueText(std::string cleared);
     void ReadUntyped(std::string cleared, int depth);
     void ReadTyped(std::string cleared, const engine::json::TypeInfo& type, int depth);
-    bool Classify(std::string& cleared);
+    bool TakeShape(std::size_t rank, const engine::json::TypeInfo* type);
     void SplitUntypedElements(std::size_t rank, int depth);
     void SplitUntypedMembers(int depth);
-    void Convert(const engine::json::TypeInfo& type, bool fromText, int depth);
-    void ConvertArray(const engine::json::TypeInfo& type, bool fromText, int depth);
-    void ConvertObject(const engine::json::TypeInfo& type, bool fromText, int depth);
+    void ReadArrayTyped(const engine::json::TypeInfo& t, int depth);
+    void ReadMembersTyped(const std::vector<Slot>& slots, int depth);
+    void ReadPair(std::string cleared, const engine::json::TypeInfo& map, int depth);
+    void AddElement(const engine::json::TypeInfo& list, const JsonObject& element);
+    void AddPair(const engine::json::TypeInfo& map, JsonObject& pair, bool fromText, int depth);
+    void Convert(const engine::json::TypeInfo& type, int depth);
+    void ConvertArray(const engine::json::TypeInfo& t, int depth);
+    void ConvertObject(const engine::json::TypeInfo& t, bool fromText, int depth);
     void JsToVle(const engine::json::TypeInfo& type);
 
     bool sourceArray_ = false;  // built from a rank-n array: element nodes are remade from it at every write
     bool fromText_ = false;     // a value node read from text
     char quote_ = 0;            // the quote its value text was read with
+    std::string text_;          // its value text
 };
 
 // The typed node (the design's generic JsonObject<T>).

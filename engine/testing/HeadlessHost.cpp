@@ -2,21 +2,30 @@
 
 #include <cmath>
 
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/prefs/MemoryStore.h"
+#include "engine/prefs/Prefs.h"
 
 namespace engine::testing {
 
 HeadlessHost::HeadlessHost(HeadlessHostOptions options)
     : frameSeconds_(options.frameSeconds > 0.0 ? options.frameSeconds : 1.0 / 60.0),
-      clock_(std::make_shared<FakeDeviceClock>()) {
+      clock_(std::make_shared<FakeDeviceClock>()),
+      bridge_(std::make_shared<FakeDeviceBridge>()) {
     World::Reset();
     World::Current();
     Input::ResetState();
     Input::SetSource(&input_);
     Random::InitState(options.seed);
     SetDeviceClock(clock_);
+    SetDeviceBridge(bridge_);
+    Application::Reset();
+    Screen::Reset();
+    if (options.freshStore) Prefs::Use(std::make_unique<MemoryStore>());
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -24,6 +33,7 @@ HeadlessHost::~HeadlessHost() {
     Input::SetSource(nullptr);
     Input::ResetState();
     SetDeviceClock(nullptr);
+    SetDeviceBridge(nullptr);
 }
 
 void HeadlessHost::SetFrameSeconds(double seconds) {

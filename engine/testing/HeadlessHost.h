@@ -9,6 +9,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Collider.h"
 #include "engine/core/World.h"
+#include "engine/testing/FakeDeviceBridge.h"
 #include "engine/testing/FakeDeviceClock.h"
 #include "engine/testing/ScriptedInputSource.h"
 
@@ -17,6 +18,8 @@ namespace engine::testing {
 struct HeadlessHostOptions {
     double frameSeconds = 1.0 / 60.0;
     int seed = 1;
+    // A new in-memory key-value store; off when a test installs its own store (an SQLite file) before the host.
+    bool freshStore = true;
 };
 
 class HeadlessHost {
@@ -40,6 +43,7 @@ public:
     World& world() { return World::Current(); }
     ScriptedInputSource& input() { return input_; }
     FakeDeviceClock& clock() { return *clock_; }
+    FakeDeviceBridge& bridge() { return *bridge_; }
 
     // A camera object (tagged "MainCamera" when `main`).
     Camera* AddCamera(std::string name = "Main Camera", bool main = true);
@@ -61,6 +65,7 @@ private:
     double frameSeconds_;
     double clockRemainderMs_ = 0.0;
     std::shared_ptr<FakeDeviceClock> clock_;
+    std::shared_ptr<FakeDeviceBridge> bridge_;
     ScriptedInputSource input_;
 };
 

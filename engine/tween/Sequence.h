@@ -22,7 +22,10 @@ public:
     double lastJoinStart = 0.0;
     double lastPosition = -1.0;  // the sequence time seen by the last render
 
+    SequenceCore() { ease = Ease::Linear; }
     double End() const;
+    // Items in order of their start time; items starting together keep the order they were added in.
+    void Sort();
     bool Startup() override { return true; }
     void Render(float t, bool final) override;
     void ResetChildren() override;

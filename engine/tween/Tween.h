@@ -85,11 +85,12 @@ protected:
 class ClosureTween final : public TweenCore {
 public:
     std::function<bool()> startup;                  // captures start values; false when the target is gone
-    std::function<void(float eased, bool final)> apply;
+    // Eased progress: exactly 1 at the end of a forward loop, exactly 0 at its start; apply the exact end value there.
+    std::function<void(float eased)> apply;
 
     bool Startup() override { return startup ? startup() : true; }
-    void Render(float t, bool final) override {
-        if (apply) apply(Eased(t), final);
+    void Render(float t, bool /*final*/) override {
+        if (apply) apply(Eased(t));
     }
 };
 

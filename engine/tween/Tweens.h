@@ -71,8 +71,8 @@ Tween Tweens::To(std::function<T()> getter, std::function<void(T)> setter, T end
         state->end = raw->relative ? static_cast<T>(state->start + end) : end;
         return true;
     };
-    core->apply = [state, setter](float e, bool final) {
-        if (setter) setter(final ? state->end : detail::LerpValue(state->start, state->end, e));
+    core->apply = [state, setter](float e) {
+        if (setter) setter(e >= 1.0f ? state->end : detail::LerpValue(state->start, state->end, e));
     };
     return Add(std::move(core));
 }

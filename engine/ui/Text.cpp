@@ -1,0 +1,263 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/ColorUtility.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+// Decodes one UTF-8 sequence at `i`; a broken byte reads as U+FFFD and moves one byte on.
+char32_t NextCode(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t code = 0;
+    if (b < 0x80) {
+        ++i;
+        return b;
+    } else if ((b & 0xE0) == 0xC0) {
+        extra = 1;
+        code = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        extra = 2;
+        code = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        extra = 3;
+        code = b & 0x07;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + static_cast<std::size_t>(extra) >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        code = (code << 6) | (c & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return code;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool ParseInt(std::string_view s, int& out) {
+    if (s.empty() || s.size() > 6) return false;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    out = v;
+    return true;
+}
+
+bool IsWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+}  // namespace
+
+float Text::CharacterAdvance(char32_t code, int size) {
+    const float em = static_cast<float>(size > 0 ? size : 0);
+    return IsWide(code) ? em : em * 0.6f;
+}
+
+float Text::LineHeight(int size, float spacing) {
+    return static_cast<float>(size > 0 ? size : 0) * 1.2f * spacing;
+}
+
+std::vector<DrawnCharacter> Text::Parse() const {
+    std::vector<DrawnCharacter> out;
+    std::vector<Color> colors{color};
+    std::vector<int> sizes{fontSize};
+    int bold = (fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic) ? 1 : 0;
+    int italic = (fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic) ? 1 : 0;
+    const std::string_view s = text;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (supportRichText && s[i] == '<') {
+            const std::size_t close = s.find('>', i + 1);
+            if (close != std::string_view::npos) {
+                const std::string tag = Lower(s.substr(i + 1, close - i - 1));
+                const std::string_view raw = s.substr(i + 1, close - i - 1);
+                bool known = true;
+                Color c;
+                int n = 0;
+                if (tag.rfind("color=", 0) == 0) {
+                    std::string value(raw.substr(6));
+                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front()) {
+                        value = value.substr(1, value.size() - 2);
+                    }
+                    known = ColorUtility::TryParseHtmlString(value, c);
+                    if (known) colors.push_back(c);
+                } else if (tag == "/color") {
+                    if (colors.size() > 1) colors.pop_back();
+                } else if (tag == "b") {
+                    ++bold;
+                } else if (tag == "/b") {
+                    bold = bold > 0 ? bold - 1 : 0;
+                } else if (tag == "i") {
+                    ++italic;
+                } else if (tag == "/i") {
+                    italic = italic > 0 ? italic - 1 : 0;
+                } else if (tag.rfind("size=", 0) == 0 && ParseInt(std::string_view(tag).substr(5), n)) {
+                    sizes.push_back(n);
+                } else if (tag == "/size") {
+                    if (sizes.size() > 1) sizes.pop_back();
+                } else {
+                    known = false;
+                }
+                if (known) {
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        const char32_t code = NextCode(s, i);
+        if (code == '\r') continue;
+        out.push_back({code, colors.back(), sizes.back(), bold > 0, italic > 0});
+    }
+    return out;
+}
+
+std::string Text::plainText() const {
+    std::string out;
+    for (const auto& c : Parse()) AppendUtf8(out, c.code);
+    return out;
+}
+
+std::vector<Text::Line> Text::Layout(float wrapWidth) const {
+    std::vector<Line> lines(1);
+    const bool wrap = wrapWidth > 0.0f;
+    for (const DrawnCharacter& c : Parse()) {
+        if (c.code == '\n') {
+            lines.emplace_back();
+            continue;
+        }
+        const float adv = CharacterAdvance(c.code, c.size);
+        Line* line = &lines.back();
+        if (wrap && !line->chars.empty() && line->width + adv > wrapWidth + 1e-3f) {
+            // Break after the last space when the line has one, so words move whole.
+            Line next;
+            auto lastSpace = std::find_if(line->chars.rbegin(), line->chars.rend(),
+                                          [](const DrawnCharacter& d) { return d.code == ' '; });
+            if (c.code != ' ' && lastSpace != line->chars.rend() && lastSpace != line->chars.rbegin()) {
+                auto cut = lastSpace.base();
+                next.chars.assign(cut, line->chars.end());
+                line->chars.erase(cut, line->chars.end());
+                line->width = 0.0f;
+                for (const auto& d : line->chars) line->width += CharacterAdvance(d.code, d.size);
+                for (const auto& d : next.chars) next.width += CharacterAdvance(d.code, d.size);
+            }
+            lines.push_back(std::move(next));
+            line = &lines.back();
+        }
+        line->chars.push_back(c);
+        line->width += adv;
+    }
+    for (Line& line : lines) {
+        line.size = fontSize;
+        for (const auto& c : line.chars) line.size = std::max(line.size, c.size);
+    }
+    return lines;
+}
+
+float Text::preferredWidth() const {
+    float w = 0.0f;
+    for (const Line& line : Layout(0.0f)) w = std::max(w, line.width);
+    return w;
+}
+
+float Text::preferredHeight() const {
+    float wrapWidth = 0.0f;
+    if (horizontalOverflow == HorizontalWrapMode::Wrap) {
+        if (RectTransform* rt = rectTransform()) wrapWidth = rt->rect().width;
+    }
+    float h = 0.0f;
+    for (const Line& line : Layout(wrapWidth)) h += LineHeight(line.size, lineSpacing);
+    return h;
+}
+
+std::vector<UIVertex> Text::BuildMesh() const {
+    Rect area;
+    if (RectTransform* rt = rectTransform()) area = rt->rect();
+    const float wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? area.width : 0.0f;
+    const std::vector<Line> lines = Layout(wrapWidth);
+    float total = 0.0f;
+    for (const Line& line : lines) total += LineHeight(line.size, lineSpacing);
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+    float top = area.yMax();
+    if (row == 1) top = area.yMax() - (area.height - total) / 2.0f;
+    if (row == 2) top = area.yMin() + total;
+
+    std::vector<UIVertex> stream;
+    for (const Line& line : lines) {
+        const float height = LineHeight(line.size, lineSpacing);
+        float x = area.xMin();
+        if (column == 1) x = area.xMin() + (area.width - line.width) / 2.0f;
+        if (column == 2) x = area.xMax() - line.width;
+        for (const DrawnCharacter& c : line.chars) {
+            const float adv = CharacterAdvance(c.code, c.size);
+            const float y1 = top - (height - static_cast<float>(c.size)) / 2.0f;
+            const float y0 = y1 - static_cast<float>(c.size);
+            const Color drawn = c.color;
+            UIVertex tl{{x, y1, 0.0f}, drawn, {0.0f, 1.0f}};
+            UIVertex tr{{x + adv, y1, 0.0f}, drawn, {1.0f, 1.0f}};
+            UIVertex br{{x + adv, y0, 0.0f}, drawn, {1.0f, 0.0f}};
+            UIVertex bl{{x, y0, 0.0f}, drawn, {0.0f, 0.0f}};
+            stream.insert(stream.end(), {tl, tr, br, br, bl, tl});
+            x += adv;
+        }
+        top -= height;
+    }
+    VertexHelper vh(std::move(stream));
+    if (gameObject() != nullptr) {
+        for (const auto& component : gameObject()->components()) {
+            auto* modifier = dynamic_cast<IMeshModifier*>(component.get());
+            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            if (modifier == nullptr || !component->IsAlive()) continue;
+            if (behaviour != nullptr && !behaviour->isActiveAndEnabled()) continue;
+            modifier->ModifyMesh(vh);
+        }
+    }
+    return vh.stream();
+}
+
+}  // namespace engine

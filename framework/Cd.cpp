@@ -1,0 +1,9 @@
+#include "framework/Cd.h"
+
+#include "engine/time/Time.h"
+
+namespace Tsrn {
+
+void Cd::OnRunning() { OnRunning(engine::Time::deltaTime()); }
+
+}  // namespace Tsrn

@@ -1,0 +1,27 @@
+#pragma once
+// Localised texts and the shared culture. A text number n is row n - 1 of the language table, read in the column of
+// the device language (English for a language without a column); images with words come from a sprite folder per
+// language. The device language is asked at every call, never cached. Main thread only.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/MonoBehaviour.h"
+#include "state/GlobalCulture.h"
+
+class Global : public engine::MonoBehaviour {
+public:
+    inline static const GlobalCulture lang_en{};
+
+    // The text of number `index` (from 1) in the device language. A number without a row, or a missing table,
+    // gives the empty text with a "table error--" line.
+    static std::string GetText(std::int32_t index);
+    // "UI/lang/<code>/" for the device language; callers append an image name.
+    static std::string GetSp();
+
+    // The language table column for a device language code ("in" -> "id", "ja" -> "jp", "vi" -> "vn", "en" for
+    // every code without a column).
+    static std::string_view TextColumn(std::string_view language);
+    // The sprite folder for a device language code.
+    static std::string_view SpriteFolder(std::string_view language);
+};

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine::uitest {
+namespace {
+
+class EventSystemTest : public UiTest {
+protected:
+    EventSystemTest() {
+        // Made first, so it is earlier in the hierarchy: only its sorting order puts it on top.
+        popup = MakeCanvas("PopupCanvas", 5);
+        MakeImage(*popup, "Popup", {0.0f, 600.0f}, {200.0f, 200.0f})->gameObject()->AddComponent<ClickRecorder>();
+        canvas->transform()->SetAsLastSibling();
+
+        Image* button = MakeImage(*canvas, "Button", {-300.0f, 0.0f}, {200.0f, 200.0f});
+        button->gameObject()->AddComponent<ClickRecorder>();
+        clicks = 0;
+        button->gameObject()->AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
+
+        Image* back = MakeImage(*canvas, "Back", {300.0f, 0.0f}, {200.0f, 200.0f});
+        back->gameObject()->AddComponent<ClickRecorder>();
+        MakeImage(*back, "Label", {40.0f, 0.0f}, {50.0f, 50.0f});  // no handlers: events bubble to Back
+        Image* ghost = MakeImage(*canvas, "Ghost", {300.0f, 0.0f}, {300.0f, 300.0f});
+        ghost->gameObject()->AddComponent<ClickRecorder>();
+        ghost->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+
+        Image* scroll = MakeImage(*canvas, "Scroll", {0.0f, -600.0f}, {600.0f, 300.0f});
+        scroll->gameObject()->AddComponent<DragRecorder>();
+        MakeImage(*scroll, "Item", {0.0f, 0.0f}, {100.0f, 100.0f})->gameObject()->AddComponent<ClickRecorder>();
+
+        MakeImage(*canvas, "Under", {0.0f, 600.0f}, {200.0f, 200.0f})->gameObject()->AddComponent<ClickRecorder>();
+        Image* hidden = MakeImage(*canvas, "Hidden", {-300.0f, 600.0f}, {200.0f, 200.0f});
+        hidden->gameObject()->AddComponent<ClickRecorder>();
+        hidden->gameObject()->SetActive(false);
+        Image* noTarget = MakeImage(*canvas, "NoTarget", {300.0f, 600.0f}, {200.0f, 200.0f});
+        noTarget->gameObject()->AddComponent<ClickRecorder>();
+        noTarget->raycastTarget = false;
+    }
+    Canvas* popup = nullptr;
+    int clicks = 0;
+};
+
+struct Gesture {
+    const char* name;
+    Vector2 press;
+    Vector2 release;
+    bool overUi;
+    std::vector<std::string> log;
+};
+
+TEST_F(EventSystemTest, touches_reach_the_topmost_target_and_make_clicks_only_when_they_should) {
+    const std::vector<Gesture> rows = {
+        {"tap on a button is a UI touch, not one for the 3D world", {-300, 0}, {-300, 0}, true,
+         {"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}},
+        {"tap on empty screen is not over UI", {400, 900}, {400, 900}, false, {}},
+        {"group without blocks-rays lets the touch through to what lies below", {260, 0}, {260, 0}, true,
+         {"Back:enter", "Back:down", "Back:up", "Back:click", "Back:exit"}},
+        {"a child without handlers passes events to its parent", {340, 0}, {340, 0}, true,
+         {"Back:enter", "Back:down", "Back:up", "Back:click", "Back:exit"}},
+        {"the higher sorting order wins over hierarchy order", {0, 600}, {0, 600}, true,
+         {"Popup:enter", "Popup:down", "Popup:up", "Popup:click", "Popup:exit"}},
+        {"press and release on different objects is no click", {-300, 0}, {260, 0}, true,
+         {"Button:enter", "Button:down", "Button:up", "Button:exit"}},
+        {"a drag that begins cancels the click", {0, -600}, {0, -560}, true,
+         {"Item:enter", "Item:down", "Scroll:begin", "Item:up", "Scroll:drag", "Scroll:end", "Item:exit"}},
+        {"a small wobble under the drag threshold still clicks", {0, -600}, {0, -595}, true,
+         {"Item:enter", "Item:down", "Item:up", "Item:click", "Item:exit"}},
+        {"an inactive object gets nothing", {-300, 600}, {-300, 600}, false, {}},
+        {"a graphic that is no raycast target takes no touch", {300, 600}, {300, 600}, false, {}},
+    };
+    for (const Gesture& g : rows) {
+        SCOPED_TRACE(g.name);
+        EventLog().clear();
+        host.input().BeginTouch(1, Screen(g.press));
+        host.StepFrame();
+        EXPECT_EQ(EventSystem::current()->IsPointerOverGameObject(), g.overUi);
+        EXPECT_EQ(EventSystem::current()->IsPointerOverGameObject(1), g.overUi);
+        host.input().MoveTouch(1, Screen(g.release));
+        host.StepFrame();
+        host.input().EndTouch(1);
+        host.StepFrame();
+        host.StepFrame();
+        EXPECT_EQ(EventLog(), g.log);
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, the_mouse_clicks_when_no_finger_is_down_and_hovers) {
+    host.input().SetPointer({240.0f, 960.0f, 0.0f});
+    host.StepFrame();
+    host.input().ClickMouse();
+    host.StepFrame();
+    host.input().SetPointer({10.0f, 10.0f, 0.0f});
+    host.StepFrame();
+    EXPECT_EQ(EventLog(), (std::vector<std::string>{"Button:enter", "Button:down", "Button:up", "Button:click",
+                                                    "Button:exit"}));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, buttons_that_are_not_interactable_or_under_a_locked_group_do_not_click) {
+    auto* button = GameObject::Find("Button")->GetComponent<Button>();
+    button->interactable = false;
+    Tap({-300, 0});
+    EXPECT_EQ(clicks, 0);
+    button->interactable = true;
+    auto* group = button->gameObject()->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    Tap({-300, 0});
+    EXPECT_EQ(clicks, 0);
+    group->interactable = true;
+    Tap({-300, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, drag_reports_its_delta_and_the_overlay_has_no_event_camera) {
+    struct CameraProbe : DragRecorder {
+        bool cameraSeen = true;
+        void OnBeginDrag(PointerEventData& e) override { cameraSeen = e.pressEventCamera() != nullptr; }
+    };
+    auto* probe = GameObject::Find("Scroll")->AddComponent<CameraProbe>();
+    auto* recorder = GameObject::Find("Scroll")->GetComponent<DragRecorder>();
+    host.input().BeginTouch(1, Screen({-200, -600}));
+    host.StepFrame();
+    host.input().MoveTouch(1, Screen({-170, -600}));
+    host.StepFrame();
+    host.input().MoveTouch(1, Screen({-150, -590}));
+    host.StepFrame();
+    EXPECT_EQ(recorder->lastDelta, (Vector2{20.0f, 10.0f}));
+    EXPECT_FALSE(probe->cameraSeen);
+    host.input().EndTouch(1);
+    host.StepFrame();
+}
+
+TEST_F(EventSystemTest, an_object_destroyed_while_pressed_gets_no_more_events) {
+    Object::Destroy(GameObject::Find("Button"));
+    host.input().BeginTouch(1, Screen({-300, 0}));
+    host.StepFrame();
+    EventLog().clear();
+    host.input().EndTouch(1);
+    host.StepFrame();
+    EXPECT_TRUE(EventLog().empty());
+}
+
+class SelectRecorder : public MonoBehaviour, public ISelectHandler, public IDeselectHandler, public IUpdateSelectedHandler {
+public:
+    int updates = 0;
+    void OnSelect(BaseEventData&) override { EventLog().push_back(gameObject()->name() + ":select"); }
+    void OnDeselect(BaseEventData&) override { EventLog().push_back(gameObject()->name() + ":deselect"); }
+    void OnUpdateSelected(BaseEventData&) override { ++updates; }
+};
+
+TEST_F(EventSystemTest, a_press_selects_and_the_selected_object_is_updated_every_frame) {
+    auto* a = GameObject::Find("Button")->AddComponent<SelectRecorder>();
+    GameObject::Find("Back")->AddComponent<SelectRecorder>();
+    Tap({-300, 0});
+    host.StepFrames(3);
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), a->gameObject());
+    EXPECT_GE(a->updates, 4);
+    EventLog().clear();
+    Tap({300, 0});
+    EXPECT_EQ(EventLog(), (std::vector<std::string>{"Back:enter", "Button:deselect", "Back:select", "Back:down",
+                                                    "Back:up", "Back:click", "Back:exit"}));
+}
+
+}  // namespace
+}  // namespace engine::uitest

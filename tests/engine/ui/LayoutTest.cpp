@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine::uitest {
+namespace {
+
+// Top-left corner of a child relative to its parent's top-left corner (y downwards).
+Vector2 TopLeft(RectTransform& child) {
+    RectTransform* parent = child.parentRectTransform();
+    const Vector3 c = child.GetWorldCorners()[1];
+    const Vector3 p = parent->GetWorldCorners()[1];
+    return {c.x - p.x, p.y - c.y};
+}
+
+TEST_F(UiTest, vertical_list_places_active_children_in_order_and_hidden_rows_collapse) {
+    RectTransform* list = MakeRect(*canvas, "List", {}, {400, 1000});
+    auto* group = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->padding = {10, 10, 20, 0};
+    group->spacing = 5;
+    RectTransform* a = MakeRect(*list, "a", {}, {100, 50});
+    RectTransform* b = MakeRect(*list, "b", {}, {100, 70});
+    RectTransform* c = MakeRect(*list, "c", {}, {100, 30});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(TopLeft(*a), (Vector2{10, 20}));
+    EXPECT_EQ(TopLeft(*b), (Vector2{10, 75}));
+    EXPECT_EQ(TopLeft(*c), (Vector2{10, 150}));
+    b->gameObject()->SetActive(false);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(TopLeft(*c), (Vector2{10, 75}));
+    EXPECT_EQ(group->preferredSize(), (Vector2{120, 105}));
+    c->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+    EXPECT_EQ(group->preferredSize(), (Vector2{120, 70}));
+}
+
+TEST_F(UiTest, horizontal_strip_and_ten_cell_grid) {
+    RectTransform* strip = MakeRect(*canvas, "Strip", {}, {1000, 200});
+    auto* h = strip->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    h->spacing = 10;
+    h->childAlignment = TextAnchor::MiddleCenter;
+    RectTransform* s1 = MakeRect(*strip, "s1", {}, {100, 100});
+    RectTransform* s2 = MakeRect(*strip, "s2", {}, {100, 100});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(TopLeft(*s1), (Vector2{395, 50}));
+    EXPECT_EQ(TopLeft(*s2), (Vector2{505, 50}));
+
+    RectTransform* gridRect = MakeRect(*canvas, "Grid", {}, {500, 500});
+    auto* grid = gridRect->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {90, 90};
+    grid->spacing = {10, 10};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 5;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 10; ++i) cells.push_back(MakeRect(*gridRect, "cell" + std::to_string(i), {}, {1, 1}));
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(TopLeft(*cells[0]), (Vector2{0, 0}));
+    EXPECT_EQ(TopLeft(*cells[4]), (Vector2{400, 0}));
+    EXPECT_EQ(TopLeft(*cells[7]), (Vector2{200, 100}));
+    EXPECT_EQ(cells[9]->rect().size(), (Vector2{90, 90}));
+    EXPECT_EQ(grid->preferredSize(), (Vector2{490, 190}));
+}
+
+TEST_F(UiTest, content_size_fitter_grows_the_list_and_the_scroll_view_clamps_to_it) {
+    RectTransform* view = MakeRect(*canvas, "View", {}, {400, 300});
+    view->gameObject()->AddComponent<Image>();
+    RectTransform* content = MakeRect(*view, "Content", {}, {400, 0});
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    content->SetAnchoredPosition({0, 0});
+    content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 10; ++i) MakeRect(*content, "row" + std::to_string(i), {}, {400, 100});
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = Ref<RectTransform>(content);
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(content->rect().height, 1000.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+
+    // Drag up by 300: the list moves up by 300; a further 1000 stops at its bottom edge.
+    host.input().BeginTouch(1, Screen({0, 0}));
+    host.StepFrame();
+    host.input().MoveTouch(1, Screen({0, 300}));
+    host.StepFrame();
+    EXPECT_EQ(content->anchoredPosition(), (Vector2{0, 300}));
+    host.input().MoveTouch(1, Screen({0, 1300}));
+    host.StepFrame();
+    EXPECT_EQ(content->anchoredPosition(), (Vector2{0, 700}));
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+    host.input().EndTouch(1);
+    host.StepFrame();
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_EQ(content->anchoredPosition(), (Vector2{0, 350}));
+}
+
+}  // namespace
+}  // namespace engine::uitest
