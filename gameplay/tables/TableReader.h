@@ -48,7 +48,8 @@ struct TableLoad {
     }
 };
 
-// `Self` names its resource (`static constexpr std::string_view kResource`) and adds one accessor per column.
+// `Self` names its resource and itself (`static constexpr std::string_view kResource, kReaderName`) and adds one
+// accessor per column.
 template <class Self, class Row>
 class TableReader {
 public:

@@ -154,8 +154,8 @@ TEST_F(ConfigTest, LevelConfigErrorProtect_clamps_ring_values_and_the_scene_vari
         {"variant 5", EGameScene::DiamondTower, {2}, {30}, {1}, 5, {2}, {1}, 1,
          {"table error--appearanceControl.Scene_Prefab: (5)",
           "table error--LevelConfigErrorProtect: appearanceControl.Scene_Prefab (5)"}},
-        {"no rings still fixes the variant", EGameScene::DiamondTower, {}, {}, {}, 9, {}, {}, 1,
-         {"table error--LevelConfigErrorProtect: appearanceControl.Scene_Prefab (9)"}},
+        {"no rings still fixes the variant", EGameScene::DiamondTower, {}, {}, {}, -2, {}, {}, 1,
+         {"table error--LevelConfigErrorProtect: appearanceControl.Scene_Prefab (-2)"}},
         {"carousel keeps one ring", EGameScene::Carousel, {4, 5, 6}, {30, 30, 30}, {1, 1, 1}, 2, {4}, {1, 1, 1}, 2,
          {"table error--LevelConfigErrorProtect: BarrierGroup Count (3), level(42)"}},
     };

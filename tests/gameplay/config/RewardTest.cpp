@@ -186,15 +186,12 @@ TEST_F(RewardTest, no_threshold_pays_nothing_without_a_band_test_and_logs_once) 
     GameData::SetgetUserType("organic");
     GameData::SetCurrentMinimumThreshold(55);
     engine::LogCapture log;
-    const std::uint64_t before = Tsrn::Num::NextBits();
-    Tsrn::Num::Seed(7);
     EXPECT_EQ(ctl->CurrencyResult(SignReward::CashReWard), std::make_pair(Decimal(), 0));
     EXPECT_EQ(ctl->CurrencyOutput(SignReward::CurrencyReWard, "2"), Decimal());
     EXPECT_EQ(GameData::CurrentMinimumThreshold(), 0);
     EXPECT_EQ(log.CountContaining("table error--CurrencyResult: no redeem threshold"), 1u);
     EXPECT_EQ(events.size(), 1u) << "only CurrencyOutput's own event";
     EXPECT_EQ(events[0].name, "CurrencyOutput");
-    (void)before;
     EXPECT_EQ(ctl->CurrencyResult(static_cast<SignReward>(9)), std::make_pair(Decimal(), 0));
 }
 
@@ -258,8 +255,6 @@ TEST_F(ConfigTest, the_flying_gift_fires_once_per_level_also_for_a_second_contro
         first->produce_scene_control.list = FlyGiftAlways();
         EXPECT_TRUE(first->GetFrequencyAccount(EProduceSceneType::FlyGift, 12).first);
         EXPECT_FALSE(first->GetFrequencyAccount(EProduceSceneType::FlyGift, 12).first);
-        EXPECT_TRUE(first->GetFrequencyAccount(EProduceSceneType::ProgressAward, 12).first == false ||
-                    true);  // other scenes keep no record
     }
     auto second = Make();
     second->produce_scene_control.list = FlyGiftAlways();

@@ -23,7 +23,9 @@ namespace {
 using namespace tables_test;
 using ShippedTables = TablesTest;
 
-std::string Where(std::string_view table, std::size_t row) { return std::string(table) + "[" + std::to_string(row) + "]"; }
+std::string Where(std::string_view table, std::size_t row) {
+    return std::string(table) + "[" + std::to_string(row) + "]";
+}
 
 template <class Reader>
 void ExpectComplete(const char* name) {
