@@ -1,10 +1,10 @@
 #include "framework/VectorEX.h"
 
+#include <cstdint>
 #include <string>
 
-#include "engine/text/NumberFormat.h"
-
 #include "engine/log/Debug.h"
+#include "engine/text/NumberFormat.h"
 #include "framework/NumEX.h"
 
 namespace Tsrn {

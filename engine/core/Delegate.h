@@ -64,23 +64,12 @@ public:
     Delegate(const std::weak_ptr<T>& target, M method) : Delegate(target.lock(), method) {}
 
     // Runs the callback; does nothing (returns R{}) when empty or when its target is gone.
-    R operator()(Args... args) const {
-        if (!impl_) return Default();
-        void* target = nullptr;
-        std::shared_ptr<void> keep;
-        if (engine_.id() != 0) {
-            target = engine_.Get();
-            if (target == nullptr) return Default();
-        } else if (plainRaw_ != nullptr) {
-            keep = plain_.lock();
-            if (!keep) return Default();
-            target = plainRaw_;
-        }
-        // Hold the implementation: the callback may reassign the variable this delegate lives in.
-        std::shared_ptr<const Impl> impl = impl_;
-        return impl->Call(target, std::forward<Args>(args)...);
-    }
+    R operator()(Args... args) const { return Run<true>(std::forward<Args>(args)...); }
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
+    // The same, for a caller that keeps this very delegate object alive and unchanged until the call returns (a
+    // chain's pass over its immutable snapshot): it skips holding an extra reference to the implementation, which
+    // costs two atomic operations per call. Anyone else uses operator().
+    R InvokeHeld(Args... args) const { return Run<false>(std::forward<Args>(args)...); }
 
     explicit operator bool() const { return impl_ != nullptr; }
     bool IsEmpty() const { return impl_ == nullptr; }
@@ -182,6 +171,29 @@ private:
         if constexpr (!std::is_void_v<R>) return R{};
     }
 
+    template <bool HoldImpl>
+    R Run(Args&&... args) const {
+        if (!impl_) return Default();
+        void* target = nullptr;
+        std::shared_ptr<void> keep;  // a plain target lives through the call even if the callback drops it
+        if (engine_.id() != 0) {
+            // Engine objects are freed only at the end of the frame, so a callback destroying its target is safe.
+            target = engine_.Get();
+            if (target == nullptr) return Default();
+        } else if (plainRaw_ != nullptr) {
+            keep = plain_.lock();
+            if (!keep) return Default();
+            target = plainRaw_;
+        }
+        if constexpr (HoldImpl) {
+            // The callback may reassign the variable this delegate lives in.
+            std::shared_ptr<const Impl> impl = impl_;
+            return impl->Call(target, std::forward<Args>(args)...);
+        } else {
+            return impl_->Call(target, std::forward<Args>(args)...);
+        }
+    }
+
     std::shared_ptr<const Impl> impl_;
     Ref<Object> engine_;
     std::weak_ptr<void> plain_;
@@ -269,14 +281,17 @@ public:
     // Runs every entry in order over the chain as it stands now; returns the last entry's result (R{} when empty).
     // An exception from an entry stops the pass and travels to the caller.
     R operator()(Args... args) const {
+        // The snapshot keeps the entries (immutable) alive whatever the callbacks do to this chain or its owner, so
+        // each entry runs without holding its own extra reference.
         std::shared_ptr<const std::vector<Item>> snapshot = entries_;
         if (!snapshot || snapshot->empty()) {
             if constexpr (!std::is_void_v<R>) return R{};
             else return;
         }
+        const Item* items = snapshot->data();
         const std::size_t last = snapshot->size() - 1;
-        for (std::size_t i = 0; i < last; ++i) (*snapshot)[i](args...);
-        return (*snapshot)[last](std::forward<Args>(args)...);
+        for (std::size_t i = 0; i < last; ++i) items[i].InvokeHeld(args...);
+        return items[last].InvokeHeld(std::forward<Args>(args)...);
     }
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
 
