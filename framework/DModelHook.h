@@ -26,8 +26,8 @@ public:
     using ShowObjLabel =
         std::function<void(const std::string& text, float time, float fontSizeScaler, engine::Transform* worldObj)>;
     struct Overlay {
-        ShowLine showLine;
-        ShowObjLabel objLog;
+        ShowLine showLine{};
+        ShowObjLabel objLog{};
     };
 
     // Ends its installation when destroyed (unless a later Install replaced it); move-only.

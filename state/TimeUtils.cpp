@@ -55,9 +55,12 @@ bool TimeUtils::isSameDayOfMillis(std::int64_t ms1, std::int64_t ms2) {
 }
 
 namespace {
+// A stored reading so large that the elapsed uptime would overflow it is corrupt: treated as no reading.
 bool ReadingUsable(std::int64_t uptimeNow) {
     return TimeUtils::networkTime != 0 && TimeUtils::lastGetNetworkTimeMills != 0 &&
-           TimeUtils::lastGetNetworkTimeMills < uptimeNow;
+           TimeUtils::lastGetNetworkTimeMills < uptimeNow &&
+           TimeUtils::networkTime <= std::numeric_limits<std::int64_t>::max() -
+                                         (uptimeNow - TimeUtils::lastGetNetworkTimeMills);
 }
 }  // namespace
 

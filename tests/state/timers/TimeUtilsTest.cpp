@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -93,6 +95,8 @@ TEST_F(TimeUtilsTest, getNetNowTime_states) {
         {"stored_reading_from_before_a_device_restart", kAnswerMs, 5000000, 3600000, 0, true},
         {"stored_uptime_equal_to_now", kAnswerMs, 3600000, 3600000, 0, true},
         {"only_the_uptime_stored", 0, 1000, 3600000, 0, true},
+        {"corrupt_reading_that_would_overflow", std::numeric_limits<std::int64_t>::max() - 10, 1000, 3600000, 0,
+         true},
     };
     for (const NetStateCase& c : cases) {
         SCOPED_TRACE(c.name);
