@@ -1,28 +1,12 @@
 #include "framework/JsObjTool.h"
 
+#include "framework/QuoteScan.h"
+
 namespace Tsrn {
 namespace {
 
 bool IsLayout(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == 7 || c == 12 || c == 11 || c == 8; }
 bool IsBracket(char c) { return c == '{' || c == '}' || c == '[' || c == ']'; }
-
-// Where quoted text begins and ends, over the characters kept so far; a backslash escapes the next one.
-struct QuoteState {
-    bool inside = false;
-    bool escaped = false;
-    void Step(char c) {
-        if (inside) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inside = false;
-        } else if (c == '"') {
-            inside = true;
-        }
-    }
-};
 
 }  // namespace
 
@@ -35,7 +19,7 @@ std::string JsObjTool::ToJs(const void* obj, const engine::json::TypeInfo& type,
 std::string JsObjTool::ClearJsFormat(std::string_view js) {
     std::string out;
     out.reserve(js.size());
-    QuoteState q;
+    detail::QuoteScan q;
     const std::size_t n = js.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (!q.inside && i + 1 < n) {
@@ -55,7 +39,7 @@ std::string JsObjTool::ClearJsFormat(std::string_view js) {
         const char c = js[i];
         if (IsLayout(c)) continue;
         out += c;
-        q.Step(c);
+        q.InText(c);
     }
     return out;
 }
@@ -65,7 +49,7 @@ std::string JsObjTool::SetJsFormat(std::string_view js) {
     std::string out;
     out.reserve(text.size() + text.size() / 2);
     int depth = 0;
-    QuoteState q;
+    detail::QuoteScan q;
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
         const char c = text[i];
@@ -73,7 +57,7 @@ std::string JsObjTool::SetJsFormat(std::string_view js) {
         const char next = hasNext ? text[i + 1] : '\0';
         out += c;
         const bool wasInside = q.inside;
-        q.Step(c);
+        q.InText(c);
         // Brackets inside quoted text are text: they neither open nor close a level.
         if (!wasInside && (c == '{' || c == '[')) ++depth;
         if (hasNext && !q.inside && (next == '}' || next == ']')) --depth;

@@ -6,11 +6,13 @@
 #include <limits>
 #include <vector>
 
+#include "engine/crypto/Utf8.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/text/NumberFormat.h"
 #include "framework/Fstream.h"
 #include "framework/JsObjTool.h"
+#include "framework/QuoteScan.h"
 
 namespace Tsrn {
 
@@ -22,61 +24,7 @@ namespace {
 // Deeper text or object graphs are refused: the tree is built and written recursively.
 constexpr int kMaxDepth = static_cast<int>(engine::json::kMaxDepth);
 
-// Skips quoted text for the bracket and comma scans; a backslash inside quotes escapes the next character.
-struct QuoteScan {
-    bool inside = false;
-    bool escaped = false;
-    // True when c is quoted text or one of its quotes.
-    bool InText(char c) {
-        if (inside) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inside = false;
-            return true;
-        }
-        if (c == '"') {
-            inside = true;
-            return true;
-        }
-        return false;
-    }
-};
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The one UTF-16 unit a text holds, or nullopt when it holds more or fewer.
-std::optional<char16_t> SingleChar(std::string_view s) {
-    if (s.empty()) return std::nullopt;
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : 0;
-    if (len == 0 || s.size() != len) return std::nullopt;
-    char32_t c = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : (b0 & 0x0F);
-    for (std::size_t i = 1; i < len; ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80) return std::nullopt;
-        c = (c << 6) | (b & 0x3F);
-    }
-    return static_cast<char16_t>(c);
-}
+using detail::QuoteScan;
 
 // Quotes and backslashes are escaped so the text reads back; so are control characters, except the layout ones that
 // the stored form drops anyway.
@@ -114,11 +62,22 @@ std::string Unescaped(std::string_view s) {
             case 'b': out += '\b'; break;
             case 'f': out += '\f'; break;
             case 'u': {
+                // The four hex digits after position `at`, when they are there.
+                auto hex4 = [&](std::size_t at, unsigned& v) {
+                    return at + 4 < s.size() &&
+                           std::from_chars(s.data() + at + 1, s.data() + at + 5, v, 16).ptr == s.data() + at + 5;
+                };
                 unsigned v = 0;
-                if (i + 4 < s.size() + 0 && std::from_chars(s.data() + i + 1, s.data() + i + 5, v, 16).ptr ==
-                                                 s.data() + i + 5) {
-                    AppendUtf8(out, v);
+                if (hex4(i, v)) {
                     i += 4;
+                    unsigned low = 0;
+                    // An escaped pair is one character; a lone surrogate keeps its unit.
+                    if (v >= 0xD800 && v <= 0xDBFF && i + 2 < s.size() && s[i + 1] == '\\' && s[i + 2] == 'u' &&
+                        hex4(i + 2, low) && low >= 0xDC00 && low <= 0xDFFF) {
+                        v = 0x10000 + ((v - 0xD800) << 10) + (low - 0xDC00);
+                        i += 6;
+                    }
+                    engine::crypto::AppendUtf8KeepingSurrogates(out, v);
                 } else {
                     out += e;
                 }
@@ -585,7 +544,7 @@ void JsonObject::WriteValue(std::string& out, int depth) {
             return;
         case Kind::Char:
             out += '\'';
-            AppendUtf8(out, *static_cast<const char16_t*>(v));
+            engine::crypto::AppendUtf8KeepingSurrogates(out, *static_cast<const char16_t*>(v));
             out += '\'';
             return;
         case Kind::Enum: {
@@ -981,7 +940,7 @@ void JsonObject::JsToVle(const TypeInfo& type) {
     switch (t.kind) {
         case Kind::Text: *static_cast<std::string*>(v) = Unescaped(text); return;
         case Kind::Char:
-            if (auto c = SingleChar(text))
+            if (auto c = engine::crypto::SingleUtf16Unit(text))
                 *static_cast<char16_t*>(v) = *c;
             else
                 OnJsonValueError.Send(ValueMessage("Type Should Be Char", t, text));

@@ -4,29 +4,21 @@
 #include <functional>
 
 #include "framework/Num.h"
+#include "framework/VctrMath.h"
 
 namespace Tsrn {
-namespace {
-constexpr float kDeg2Rad = 0.017453292f;
-
-// The design's trigonometry runs in double and rounds to single.
-float SinDeg(float deg) { const float r = deg * kDeg2Rad; return static_cast<float>(std::sin(static_cast<double>(r))); }
-float CosDeg(float deg) { const float r = deg * kDeg2Rad; return static_cast<float>(std::cos(static_cast<double>(r))); }
-float TanDeg(float deg) { const float r = deg * kDeg2Rad; return static_cast<float>(std::tan(static_cast<double>(r))); }
-}  // namespace
-
 float Vctr2::m2() const {
     const float xx = x * x;
     const float yy = y * y;
     return xx + yy;
 }
 float Vctr2::m() const { return std::sqrt(m2()); }
-float Vctr2::sinAngX() const { return SinDeg(x); }
-float Vctr2::sinAngY() const { return SinDeg(y); }
-float Vctr2::cosAngX() const { return CosDeg(x); }
-float Vctr2::cosAngY() const { return CosDeg(y); }
-float Vctr2::tanAngX() const { return TanDeg(x); }
-float Vctr2::tanAngY() const { return TanDeg(y); }
+float Vctr2::sinAngX() const { return detail::SinDeg(x); }
+float Vctr2::sinAngY() const { return detail::SinDeg(y); }
+float Vctr2::cosAngX() const { return detail::CosDeg(x); }
+float Vctr2::cosAngY() const { return detail::CosDeg(y); }
+float Vctr2::tanAngX() const { return detail::TanDeg(x); }
+float Vctr2::tanAngY() const { return detail::TanDeg(y); }
 
 Vctr2 Vctr2::M(float length) const {
     if (m2() == 0.0f) return zero;
@@ -40,28 +32,10 @@ float Vctr2::Dot(Vctr2 v1, Vctr2 v2) {
     return a + b;
 }
 
-float Vctr2::Cos(Vctr2 p1, Vctr2 p2) {
-    const float a = p1.m2();
-    const float b = p2.m2();
-    if (a == 0.0f || b == 0.0f) return 0.0f;
-    const float prod = a * b;
-    return Dot(p1, p2) / std::sqrt(prod);
-}
-
-float Vctr2::Cos2(Vctr2 p1, Vctr2 p2) {
-    const float a = p1.m2();
-    const float b = p2.m2();
-    if (a == 0.0f || b == 0.0f) return 0.0f;
-    const float d = Dot(p1, p2);
-    const float dd = d * d;
-    const float prod = a * b;
-    return dd / prod;
-}
-
+float Vctr2::Cos(Vctr2 p1, Vctr2 p2) { return detail::CosOf(p1, p2); }
+float Vctr2::Cos2(Vctr2 p1, Vctr2 p2) { return detail::Cos2Of(p1, p2); }
 float Vctr2::Sin2(Vctr2 p1, Vctr2 p2) { return 1.0f - Cos2(p1, p2); }
-
-// Rounding can push Sin2 a hair below 0 for parallel vectors; the root of that is 0, not NaN.
-float Vctr2::Sin(Vctr2 p1, Vctr2 p2) { const float s2 = Sin2(p1, p2); return s2 < 0.0f ? 0.0f : std::sqrt(s2); }
+float Vctr2::Sin(Vctr2 p1, Vctr2 p2) { return detail::SinOf(p1, p2); }
 
 bool Vctr2::In(Vctr2 a, Vctr2 value, Vctr2 b) { return Num::In(a.x, value.x, b.x) && Num::In(a.y, value.y, b.y); }
 

@@ -4,15 +4,12 @@
 #include <functional>
 
 #include "framework/Num.h"
+#include "framework/VctrMath.h"
 
 namespace Tsrn {
 namespace {
-constexpr float kDeg2Rad = 0.017453292f;
 constexpr float kRad2Deg = 57.29578f;
 
-float SinDeg(float deg) { const float r = deg * kDeg2Rad; return static_cast<float>(std::sin(static_cast<double>(r))); }
-float CosDeg(float deg) { const float r = deg * kDeg2Rad; return static_cast<float>(std::cos(static_cast<double>(r))); }
-float TanDeg(float deg) { const float r = deg * kDeg2Rad; return static_cast<float>(std::tan(static_cast<double>(r))); }
 // Rounding can carry a ratio a hair past 1; clamping keeps asin defined.
 float AsinDeg(float v) {
     if (v > 1.0f) v = 1.0f;
@@ -29,15 +26,15 @@ float Vctr3::m2() const {
     return xx + yy + zz;
 }
 float Vctr3::m() const { return std::sqrt(m2()); }
-float Vctr3::sinAngX() const { return SinDeg(x); }
-float Vctr3::sinAngY() const { return SinDeg(y); }
-float Vctr3::sinAngZ() const { return SinDeg(z); }
-float Vctr3::cosAngX() const { return CosDeg(x); }
-float Vctr3::cosAngY() const { return CosDeg(y); }
-float Vctr3::cosAngZ() const { return CosDeg(z); }
-float Vctr3::tanAngX() const { return TanDeg(x); }
-float Vctr3::tanAngY() const { return TanDeg(y); }
-float Vctr3::tanAngZ() const { return TanDeg(z); }
+float Vctr3::sinAngX() const { return detail::SinDeg(x); }
+float Vctr3::sinAngY() const { return detail::SinDeg(y); }
+float Vctr3::sinAngZ() const { return detail::SinDeg(z); }
+float Vctr3::cosAngX() const { return detail::CosDeg(x); }
+float Vctr3::cosAngY() const { return detail::CosDeg(y); }
+float Vctr3::cosAngZ() const { return detail::CosDeg(z); }
+float Vctr3::tanAngX() const { return detail::TanDeg(x); }
+float Vctr3::tanAngY() const { return detail::TanDeg(y); }
+float Vctr3::tanAngZ() const { return detail::TanDeg(z); }
 
 Vctr3 Vctr3::M(float length) const {
     if (m2() == 0.0f) return zero;
@@ -52,28 +49,10 @@ float Vctr3::Dot(Vctr3 v1, Vctr3 v2) {
     return a + b + c;
 }
 
-float Vctr3::Cos(Vctr3 p1, Vctr3 p2) {
-    const float a = p1.m2();
-    const float b = p2.m2();
-    if (a == 0.0f || b == 0.0f) return 0.0f;
-    const float prod = a * b;
-    return Dot(p1, p2) / std::sqrt(prod);
-}
-
-float Vctr3::Cos2(Vctr3 p1, Vctr3 p2) {
-    const float a = p1.m2();
-    const float b = p2.m2();
-    if (a == 0.0f || b == 0.0f) return 0.0f;
-    const float d = Dot(p1, p2);
-    const float dd = d * d;
-    const float prod = a * b;
-    return dd / prod;
-}
-
+float Vctr3::Cos(Vctr3 p1, Vctr3 p2) { return detail::CosOf(p1, p2); }
+float Vctr3::Cos2(Vctr3 p1, Vctr3 p2) { return detail::Cos2Of(p1, p2); }
 float Vctr3::Sin2(Vctr3 p1, Vctr3 p2) { return 1.0f - Cos2(p1, p2); }
-
-// Rounding can push Sin2 a hair below 0 for parallel vectors; the root of that is 0, not NaN.
-float Vctr3::Sin(Vctr3 p1, Vctr3 p2) { const float s2 = Sin2(p1, p2); return s2 < 0.0f ? 0.0f : std::sqrt(s2); }
+float Vctr3::Sin(Vctr3 p1, Vctr3 p2) { return detail::SinOf(p1, p2); }
 
 bool Vctr3::In(Vctr3 a, Vctr3 value, Vctr3 b) {
     return Num::In(a.x, value.x, b.x) && Num::In(a.y, value.y, b.y) && Num::In(a.z, value.z, b.z);

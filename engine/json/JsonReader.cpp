@@ -7,6 +7,8 @@
 #include <limits>
 #include <variant>
 
+#include "engine/crypto/Utf8.h"
+
 namespace engine::json {
 namespace {
 
@@ -210,15 +212,9 @@ bool Reader::ReadEnum(const Json& j, void* v, const TypeInfo& t) {
 
 bool Reader::ReadChar(const Json& j, char16_t& out) {
     if (!j.is_string()) return Expected("a one-character text", j);
-    const auto& s = j.get_ref<const std::string&>();
-    auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    std::uint32_t cp = 0;
-    std::size_t n = s.empty() ? 0 : (b(0) < 0x80 ? 1 : (b(0) >> 5) == 0x6 ? 2 : (b(0) >> 4) == 0xE ? 3 : 4);
-    if (s.size() != n || n == 4 || n == 0) return Error("expected a one-character text");
-    if (n == 1) cp = b(0);
-    if (n == 2) cp = ((b(0) & 0x1Fu) << 6) | (b(1) & 0x3Fu);
-    if (n == 3) cp = ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
-    out = static_cast<char16_t>(cp);
+    const auto unit = crypto::SingleUtf16Unit(j.get_ref<const std::string&>());
+    if (!unit) return Error("expected a one-character text");
+    out = *unit;
     return true;
 }
 

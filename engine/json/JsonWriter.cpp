@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "engine/crypto/Utf8.h"
 #include "engine/log/Debug.h"
 
 namespace engine::json {
@@ -31,16 +32,7 @@ std::string CharText(char16_t c) {
         return s + "\"";
     }
     std::string u;
-    if (c < 0x80) {
-        u += static_cast<char>(c);
-    } else if (c < 0x800) {
-        u += static_cast<char>(0xC0 | (c >> 6));
-        u += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        u += static_cast<char>(0xE0 | (c >> 12));
-        u += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        u += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    crypto::AppendUtf8(u, c);
     return Quote(u);
 }
 

@@ -9,16 +9,9 @@ namespace engine {
 
 using physics_internal::WorldShape;
 
-namespace {
-Vector3 AbsScale(const Transform& t) {
-    const Vector3 s = t.lossyScale();
-    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
-}
-}  // namespace
-
 WorldShape CapsuleCollider::WorldShapeNow() const {
     const Transform& t = *transform();
-    const Vector3 s = AbsScale(t);
+    const Vector3 s = AbsLossyScale(t);
     const int d = direction == 0 || direction == 2 ? direction : 1;
     const float axial = s[d];
     const float radial = std::max(s[(d + 1) % 3], s[(d + 2) % 3]);

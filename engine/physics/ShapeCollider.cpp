@@ -1,5 +1,7 @@
 #include "engine/physics/ShapeCollider.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
@@ -7,6 +9,11 @@
 namespace engine {
 
 using physics_internal::WorldShape;
+
+Vector3 ShapeCollider::AbsLossyScale(const Transform& t) {
+    const Vector3 s = t.lossyScale();
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
 
 Rigidbody* ShapeCollider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 

@@ -20,6 +20,9 @@ public:
     virtual physics_internal::WorldShape WorldShapeNow() const = 0;
 
 protected:
+    // The world scale per axis without its sign: a mirrored collider keeps its size.
+    static Vector3 AbsLossyScale(const Transform& t);
+
     void OnAddedToWorld() override;
     void OnRemovedFromWorld() override;
 };

@@ -5,67 +5,13 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/crypto/Utf8.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
-
-// Decodes one UTF-8 sequence at `i`; a broken byte reads as U+FFFD and moves one byte on.
-char32_t NextCode(std::string_view s, std::size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    char32_t code = 0;
-    if (b < 0x80) {
-        ++i;
-        return b;
-    } else if ((b & 0xE0) == 0xC0) {
-        extra = 1;
-        code = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-        extra = 2;
-        code = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-        extra = 3;
-        code = b & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + static_cast<std::size_t>(extra) >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        code = (code << 6) | (c & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return code;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -149,7 +95,7 @@ std::vector<DrawnCharacter> Text::Parse() const {
                 }
             }
         }
-        const char32_t code = NextCode(s, i);
+        const char32_t code = crypto::NextCodePoint(s, i);
         if (code == '\r') continue;
         out.push_back({code, colors.back(), sizes.back(), bold > 0, italic > 0});
     }
@@ -158,7 +104,7 @@ std::vector<DrawnCharacter> Text::Parse() const {
 
 std::string Text::plainText() const {
     std::string out;
-    for (const auto& c : Parse()) AppendUtf8(out, c.code);
+    for (const auto& c : Parse()) crypto::AppendUtf8(out, c.code);
     return out;
 }
 

@@ -185,6 +185,18 @@ TEST_P(Utf8DecodeTable, bytes_decode_and_validate_like_the_runtime) {
     EXPECT_EQ(std::string(asBytes.begin(), asBytes.end()), clean);
 }
 
+// Stepping one character at a time reads what the whole-text decoder reads.
+TEST_P(Utf8DecodeTable, stepping_one_character_at_a_time_reads_the_same_text) {
+    const std::string bytes = TextFromHex(GetParam().bytesHex);
+    std::string stepped;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t before = i;
+        AppendUtf8(stepped, NextCodePoint(bytes, i));
+        ASSERT_GT(i, before);
+    }
+    EXPECT_EQ(stepped, SanitizeUtf8(bytes));
+}
+
 INSTANTIATE_TEST_SUITE_P(Crypto, Utf8DecodeTable, testing::ValuesIn(kUtf8DecodeCases), RowName<Utf8DecodeCase>);
 
 TEST(Utf8, append_replaces_what_is_no_character) {
@@ -194,6 +206,27 @@ TEST(Utf8, append_replaces_what_is_no_character) {
     AppendUtf8(out, 0x110000);
     AppendUtf8(out, 0x1F600);
     EXPECT_EQ(out, "A\xEF\xBF\xBD\xEF\xBF\xBD\xF0\x9F\x98\x80");
+}
+
+TEST(Utf8, keeping_surrogates_a_lone_unit_reads_back_as_itself) {
+    struct Row { char32_t code; const char* bytes; std::optional<char16_t> unit; };
+    const Row rows[] = {
+        {U'A', "A", u'A'},
+        {0xE9, "\xC3\xA9", char16_t{0xE9}},
+        {0xD800, "\xED\xA0\x80", char16_t{0xD800}},
+        {0xDFFF, "\xED\xBF\xBF", char16_t{0xDFFF}},
+        {0x1F600, "\xF0\x9F\x98\x80", std::nullopt},  // two units
+        {0x110000, "\xEF\xBF\xBD", char16_t{0xFFFD}},
+    };
+    for (const Row& r : rows) {
+        std::string out;
+        AppendUtf8KeepingSurrogates(out, r.code);
+        EXPECT_EQ(out, r.bytes) << std::hex << static_cast<std::uint32_t>(r.code);
+        EXPECT_EQ(SingleUtf16Unit(out), r.unit) << std::hex << static_cast<std::uint32_t>(r.code);
+    }
+    for (const char* notOne : {"", "ab", "\xC3", "\xC3" "A", "\x80", "\xC3\xA9x"}) {
+        EXPECT_EQ(SingleUtf16Unit(notOne), std::nullopt) << notOne;
+    }
 }
 
 // The SDK's cipher key: the first 8 characters of the MD5 text of the package identifier, as key and IV both; the

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/crypto/Utf8.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/SkeletonGraphic.h"
@@ -49,6 +50,25 @@ TEST_F(UiTest, rich_text_markup_colours_characters_and_unknown_tags_stay_visible
     text->supportRichText = false;
     text->text = "<b>x</b>";
     EXPECT_EQ(text->plainText(), "<b>x</b>");
+}
+
+// Bytes that are not UTF-8 read as the runtime reads them: one U+FFFD per ill-formed sequence.
+TEST_F(UiTest, text_characters_decode_like_the_runtime) {
+    struct Row { const char* text; std::size_t characters; };
+    const Row rows[] = {
+        {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", 4},  // one to four bytes each
+        {"\xE2\x82", 1},                                      // cut short
+        {"\xC0\x80", 2},                                      // overlong
+        {"\xED\xA0\x80", 2},                                  // a surrogate's form
+        {"x\xFF", 2},
+    };
+    Text* text = MakeRect(*canvas, "Text", {}, {300, 100})->gameObject()->AddComponent<Text>();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        text->text = r.text;
+        EXPECT_EQ(text->Parse().size(), r.characters);
+        EXPECT_EQ(text->plainText(), engine::crypto::SanitizeUtf8(r.text));
+    }
 }
 
 TEST_F(UiTest, preferred_height_counts_wrapped_lines_with_the_fixed_metric) {

@@ -1,25 +1,6 @@
-// Each test normally runs in its own process; when the whole executable runs in one, the hub's process-wide chains
-// would carry one test's callbacks into the next, so they are cleared after every test.
-#include <gtest/gtest.h>
-
-#include "framework/CommunicaterSYS.h"
-#include "framework/RunningManager.h"
+// Clears the hub's process-wide chains after every test of this executable.
+#include "common/HubStaticsReset.h"
 
 namespace {
-
-class ClearProcessStatics : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override {
-        Tsrn::RunningManager::onUpdate = nullptr;
-        Tsrn::RunningManager::onFixedUpdate = nullptr;
-        Tsrn::RunningManager::onLateUpdate = nullptr;
-        Tsrn::RunningManager::onRenderObject = nullptr;
-        Tsrn::CommunicaterSYS::communicaters.clear();
-    }
-};
-
-const bool installed = [] {
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ClearProcessStatics);  // gtest owns listeners
-    return true;
-}();
-
+const bool installed = test_common::InstallHubStaticsReset();
 }  // namespace

@@ -2,8 +2,6 @@
 // gift across a restart) and the reminder tips.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ChildProcess.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
@@ -22,7 +21,6 @@
 #include "state/Global.h"
 #include "tests/gameplay/config/ConfigFixture.h"
 
-extern char** environ;
 
 namespace config_test {
 namespace {
@@ -275,20 +273,7 @@ bool UseStore(const std::filesystem::path& path) {
 
 // Runs this binary again on the second-life test only; its exit status.
 int RunSecondLife(const std::filesystem::path& store) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kStoreVariable) + "=" + store.string());
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string filter = "--gtest_filter=FlyGiftRestart.SecondLife";
-    char* argv[] = {exe.data(), filter.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test_common::RunThisBinaryOn("FlyGiftRestart.SecondLife", {{kStoreVariable, store.string()}});
 }
 
 TEST(FlyGiftRestart, a_fired_flying_gift_stays_fired_in_a_new_process) {

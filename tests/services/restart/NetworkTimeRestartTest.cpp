@@ -2,8 +2,6 @@
 // second life in a fresh process (this binary run again, so no static survives) uses it at once, without a fetch.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/ChildProcess.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/net/TcpTransport.h"
@@ -25,8 +24,6 @@
 #include "services/HttpTool.h"
 #include "services/MinkrestThread.h"
 #include "state/TimeUtils.h"
-
-extern char** environ;
 
 namespace {
 
@@ -65,22 +62,10 @@ struct Life {
     std::shared_ptr<engine::testing::FakeTcpTransport> tcp = std::make_shared<engine::testing::FakeTcpTransport>();
 };
 
+// Runs this binary again on the second-life test only; its exit status.
 int RunSecondLife(const std::filesystem::path& store, std::int64_t uptime) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kStoreVariable) + "=" + store.string());
-    env.push_back(std::string(kUptimeVariable) + "=" + std::to_string(uptime));
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string filter = "--gtest_filter=NetworkTimeRestart.SecondLife";
-    char* argv[] = {exe.data(), filter.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test_common::RunThisBinaryOn("NetworkTimeRestart.SecondLife",
+                                        {{kStoreVariable, store.string()}, {kUptimeVariable, std::to_string(uptime)}});
 }
 
 TEST(NetworkTimeRestart, the_stored_reading_is_used_at_once_in_a_second_process) {

@@ -2,8 +2,6 @@
 // process (the test binary run again, so no static survives) reads every value back with its kind.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ChildProcess.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
@@ -18,8 +17,6 @@
 #include "state/GiftData.h"
 #include "state/SkinData.h"
 #include "state/data/GameDataRows.h"
-
-extern char** environ;
 
 namespace {
 
@@ -62,20 +59,7 @@ void CheckEverything() {
 
 // Runs this binary again on the one test below; its exit status.
 int RunSecondLife(const std::filesystem::path& store) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kStoreVariable) + "=" + store.string());
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string filter = "--gtest_filter=PlayerStateRestart.SecondLife";
-    char* argv[] = {exe.data(), filter.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test_common::RunThisBinaryOn("PlayerStateRestart.SecondLife", {{kStoreVariable, store.string()}});
 }
 
 TEST(PlayerStateRestart, every_value_comes_back_with_its_kind_in_a_second_process) {
