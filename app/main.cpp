@@ -8,9 +8,13 @@
 
 #include "app/PlaceholderScenes.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
+#include "engine/physics/PointerOnColliders.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -74,6 +78,12 @@ int main(int argc, char** argv) {
 
     RegisterPlaceholderScenes();
     engine::World& world = engine::World::Current();
+    // Before the first scene: it is cleared from its first frame, its textures, sprites and clips load by path, and
+    // presses reach its colliders.
+    engine::RenderPipeline::EnsureInstalled();
+    engine::RegisterRenderAssetLoaders();
+    engine::RegisterAudioAssetLoaders();
+    engine::PointerOnColliders::EnsureInstalled();
     if (!world.LoadSceneNow(kLoadingSceneName)) return 1;
 
     long long printedSecond = 0;

@@ -194,10 +194,11 @@ private:
         }
     }
 
+    // What a call reads first sits together at the front.
     std::shared_ptr<const Impl> impl_;
+    void* plainRaw_ = nullptr;
     Ref<Object> engine_;
     std::weak_ptr<void> plain_;
-    void* plainRaw_ = nullptr;
 };
 
 // An immutable list of delegates. Adding or removing makes a new chain; a pass runs over the chain as it stood when

@@ -1,8 +1,6 @@
 #include "engine/render/CameraView.h"
 
 #include <cmath>
-#include <memory>
-#include <unordered_map>
 
 #include "engine/app/Screen.h"
 #include "engine/core/Transform.h"
@@ -11,28 +9,6 @@
 
 namespace engine {
 namespace {
-
-struct Entry {
-    std::weak_ptr<detail::ObjectAnchor> anchor;
-    CameraViewSettings settings;
-};
-
-std::unordered_map<ObjectId, Entry>& Table() {
-    static std::unordered_map<ObjectId, Entry> table;
-    return table;
-}
-
-// Drops the settings of cameras that are gone, now and then, so the table stays as small as the live cameras.
-void Prune(std::unordered_map<ObjectId, Entry>& table) {
-    for (auto it = table.begin(); it != table.end();) {
-        auto anchor = it->second.anchor.lock();
-        if (!anchor || anchor->object == nullptr) {
-            it = table.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
 
 Vector3 CameraPosition(const Camera& camera) {
     const Transform* t = camera.transform();
@@ -52,24 +28,19 @@ float SafeTanHalfFov(const Camera& camera) {
 
 }  // namespace
 
-CameraViewSettings& ViewSettings(const Camera& camera) {
+CameraViewSettings ViewSettings(Camera& camera) {
     // A camera set up for drawing needs the render pass in its world.
     RenderPipeline::EnsureInstalled();
-    auto& table = Table();
-    const ObjectId id = camera.GetInstanceID();
-    auto found = table.find(id);
-    if (found != table.end()) return found->second.settings;
-    if (table.size() >= 64) Prune(table);
-    return table.emplace(id, Entry{camera.Anchor(), {}}).first->second.settings;
+    return {camera.backgroundColor, camera.rect, camera.fixedAspect};
 }
 
 namespace CameraView {
 
-Color backgroundColor(const Camera& camera) { return ViewSettings(camera).backgroundColor; }
-void SetBackgroundColor(const Camera& camera, Color color) { ViewSettings(camera).backgroundColor = color; }
+Color backgroundColor(const Camera& camera) { return camera.backgroundColor; }
+void SetBackgroundColor(Camera& camera, Color color) { ViewSettings(camera).backgroundColor = color; }
 
 Rect pixelRect(const Camera& camera) {
-    const Rect r = ViewSettings(camera).rect;
+    const Rect r = camera.rect;
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
     const float x0 = Mathf::Clamp01(r.xMin()), x1 = Mathf::Clamp01(r.xMax());
@@ -81,7 +52,7 @@ int pixelWidth(const Camera& camera) { return static_cast<int>(std::lround(pixel
 int pixelHeight(const Camera& camera) { return static_cast<int>(std::lround(pixelRect(camera).height)); }
 
 float aspect(const Camera& camera) {
-    if (auto fixed = ViewSettings(camera).aspect; fixed && std::isfinite(*fixed) && *fixed > 0.0f) return *fixed;
+    if (auto fixed = camera.fixedAspect; fixed && std::isfinite(*fixed) && *fixed > 0.0f) return *fixed;
     const Rect r = pixelRect(camera);
     return r.height > 0.0f && r.width > 0.0f ? r.width / r.height : 1.0f;
 }
@@ -175,4 +146,23 @@ bool SeesLayer(const Camera& camera, int layer) {
 }
 
 }  // namespace CameraView
+
+// The core Camera's projection operations, defined here so that the core does not depend on the render module.
+float Camera::aspect() const { return CameraView::aspect(*this); }
+Rect Camera::pixelRect() const { return CameraView::pixelRect(*this); }
+int Camera::pixelWidth() const { return CameraView::pixelWidth(*this); }
+int Camera::pixelHeight() const { return CameraView::pixelHeight(*this); }
+Vector3 Camera::WorldToScreenPoint(Vector3 position) const { return CameraView::WorldToScreenPoint(*this, position); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 position) const { return CameraView::ScreenToWorldPoint(*this, position); }
+Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
+    return CameraView::WorldToViewportPoint(*this, position);
+}
+Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
+    return CameraView::ViewportToWorldPoint(*this, position);
+}
+Ray Camera::ScreenPointToRay(Vector3 position) const { return CameraView::ScreenPointToRay(*this, position); }
+Ray Camera::ViewportPointToRay(Vector3 position) const { return CameraView::ViewportPointToRay(*this, position); }
+Matrix4x4 Camera::projectionMatrix() const { return CameraView::projectionMatrix(*this); }
+Matrix4x4 Camera::worldToCameraMatrix() const { return CameraView::worldToCameraMatrix(*this); }
+
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 // Camera projection: viewport and screen points both ways, rays through screen points, and the view and projection
-// matrices a backend draws with. Works on the fields of the core Camera plus the few view settings kept here
-// (background colour, viewport rectangle, a fixed aspect).
+// matrices a backend draws with, from the fields of the core Camera (whose own projection operations forward here).
 //
 // Spaces: view space is the camera's own (x right, y up, z forward, no scale); a viewport point has x and y in
 // [0, 1] across the camera's rectangle (0, 0 bottom-left) and z the distance in front of the camera along its
@@ -17,19 +16,20 @@
 
 namespace engine {
 
+// The camera's view settings as references into its fields (the settings used to live in a table here; code written
+// against that keeps working). Touching them installs the render pass in the camera's world.
 struct CameraViewSettings {
-    Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
-    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // normalised viewport rectangle on the screen
-    std::optional<float> aspect;         // width / height; by default the pixel rectangle's
+    Color& backgroundColor;
+    Rect& rect;
+    std::optional<float>& aspect;
 };
 
-// The settings of one camera, made with defaults on first use; they last as long as the camera.
-CameraViewSettings& ViewSettings(const Camera& camera);
+CameraViewSettings ViewSettings(Camera& camera);
 
 namespace CameraView {
 
 Color backgroundColor(const Camera& camera);
-void SetBackgroundColor(const Camera& camera, Color color);
+void SetBackgroundColor(Camera& camera, Color color);
 // In pixels of the current screen.
 Rect pixelRect(const Camera& camera);
 int pixelWidth(const Camera& camera);

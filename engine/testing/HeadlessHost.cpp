@@ -4,11 +4,15 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PointerOnColliders.h"
 #include "engine/prefs/MemoryStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine::testing {
 
@@ -26,6 +30,11 @@ HeadlessHost::HeadlessHost(HeadlessHostOptions options)
     Application::Reset();
     Screen::Reset();
     if (options.freshStore) Prefs::Use(std::make_unique<MemoryStore>());
+    // As the app does: a scene is cleared from its first frame, assets load by path, presses reach colliders.
+    RenderPipeline::EnsureInstalled();
+    RegisterRenderAssetLoaders();
+    RegisterAudioAssetLoaders();
+    PointerOnColliders::EnsureInstalled();
 }
 
 HeadlessHost::~HeadlessHost() {

@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/physics/PointerOnColliders.h"
 #include "engine/render/WorldHook.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -45,6 +46,11 @@ void EventSystem::OnAddedToWorld() {
     std::erase_if(all, [](const Ref<EventSystem>& s) { return !s; });
     all.emplace_back(this);
     Hook().Ensure(FrameStage::PointerEvents, "EventSystem", RunCurrent);
+    // A press the UI took is not a touch for the 3D world.
+    PointerOnColliders::SetPointerOverUi([] {
+        EventSystem* system = EventSystem::current();
+        return system != nullptr && system->IsPointerOverGameObject();
+    });
 }
 
 EventSystem* EventSystem::current() {

@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/testing/HeadlessHost.h"
+
 namespace engine {
 namespace {
 
@@ -122,6 +126,73 @@ TEST(DelegateChain, removing_a_chain_removes_its_last_run) {
     chain -= run;
     chain();
     EXPECT_EQ(log, "ab");
+}
+
+// A pass calls its entries without holding each one's implementation: these are the ways a callback can pull the
+// ground from under the pass; ASan catches any touch of freed memory.
+struct SelfDropper {
+    std::shared_ptr<SelfDropper>* owner = nullptr;
+    int* hits = nullptr;
+    void Drop() {
+        owner->reset();  // frees nothing yet: the call holds its target
+        ++*hits;
+    }
+};
+
+struct EngineProbe : MonoBehaviour {
+    int hits = 0;
+    void Hit() { ++hits; }
+};
+
+TEST(DelegateChain, a_pass_survives_callbacks_that_free_their_chain_target_or_closure) {
+    std::string log;
+    auto holder = std::make_unique<DelegateChain<void()>>();
+    auto* chain = holder.get();
+    // The only owner of this closure's state is the chain; it empties the chain and frees the chain's owner.
+    *chain += Delegate<void()>([&log, &holder, tag = std::string("closure;")] {
+        *holder = nullptr;
+        holder.reset();
+        log += tag;  // captured state still alive: the pass holds it
+    });
+    int plainHits = 0;
+    auto dropper = std::make_shared<SelfDropper>();
+    dropper->owner = &dropper;
+    dropper->hits = &plainHits;
+    *chain += Delegate<void()>(dropper, &SelfDropper::Drop);
+    *chain += Delegate<void()>([&log] { log += "last;"; });
+    (*chain)();
+    EXPECT_EQ(log, "closure;last;");
+    EXPECT_EQ(plainHits, 1);
+    EXPECT_EQ(dropper, nullptr);
+}
+
+TEST(DelegateChain, an_entry_whose_engine_target_an_earlier_entry_destroyed_does_nothing) {
+    testing::HeadlessHost host;
+    auto* probe = GameObject::Create("probe")->AddComponent<EngineProbe>();
+    DelegateChain<void()> chain;
+    chain += Delegate<void()>([target = Ref<EngineProbe>(probe)] {
+        if (target) Object::DestroyImmediate(target->gameObject());
+    });
+    chain += Delegate<void()>(probe, &EngineProbe::Hit);
+    int after = 0;
+    chain += Delegate<void()>([&after] { ++after; });
+    chain();
+    EXPECT_EQ(after, 1);
+    host.StepFrame();  // frees the destroyed object; the chain's entry reads as dead from now on
+    chain();
+    EXPECT_EQ(after, 2);
+    EXPECT_FALSE(chain.GetInvocationList()[1].IsAlive());
+}
+
+TEST(DelegateChain, results_and_arguments_pass_through_the_chain) {
+    auto a = std::make_shared<Counter>();
+    DelegateChain<int(int)> chain;
+    chain += Delegate<int(int)>(a, &Counter::Add);
+    chain += Delegate<int(int)>([](int v) { return v * 10; });
+    EXPECT_EQ(chain(3), 30);  // the last entry's result
+    EXPECT_EQ(a->hits, 3);
+    a.reset();
+    EXPECT_EQ(chain(4), 40);  // a freed target is skipped, the rest still runs
 }
 
 }  // namespace

@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Random.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/res/PngCodec.h"
+#include "engine/res/Resources.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
 
@@ -73,6 +84,74 @@ TEST(HeadlessHost, injected_pointer_reaches_the_object) {
     host.InjectPointer(MouseEvent::Down, *button);
     host.StepFrame();
     EXPECT_EQ(log->seen, (std::vector<std::string>{"down"}));
+}
+
+TEST(HeadlessHost, a_camera_without_renderers_is_cleared_from_the_first_frame) {
+    testing::HeadlessHost host;
+    Camera* cam = host.AddCamera();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::red();  // a plain field write: nothing else installs the render pass
+    host.StepFrame();
+    const RgbaImage screen = RenderPipeline::backend().ReadScreen();
+    ASSERT_FALSE(screen.empty());
+    const std::uint8_t* middle = screen.at(screen.width / 2, screen.height / 2);
+    EXPECT_EQ(middle[0], 255);
+    EXPECT_EQ(middle[1], 0);
+    EXPECT_EQ(middle[2], 0);
+}
+
+void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// Mono 16-bit PCM at 8 kHz.
+std::vector<std::uint8_t> Wav(int samples) {
+    std::vector<std::uint8_t> w;
+    const std::uint32_t data = static_cast<std::uint32_t>(samples) * 2;
+    for (char c : std::string("RIFF")) w.push_back(static_cast<std::uint8_t>(c));
+    PutLe(w, 36 + data, 4);
+    for (char c : std::string("WAVEfmt ")) w.push_back(static_cast<std::uint8_t>(c));
+    PutLe(w, 16, 4);
+    PutLe(w, 1, 2);
+    PutLe(w, 1, 2);
+    PutLe(w, 8000, 4);
+    PutLe(w, 16000, 4);
+    PutLe(w, 2, 2);
+    PutLe(w, 16, 2);
+    for (char c : std::string("data")) w.push_back(static_cast<std::uint8_t>(c));
+    PutLe(w, data, 4);
+    w.resize(w.size() + data, 0);
+    return w;
+}
+
+TEST(HeadlessHost, textures_sprites_and_clips_load_by_path_before_any_was_made) {
+    const auto root = std::filesystem::temp_directory_path() / ("wk_host_assets_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Art");
+    auto png = EncodePng(RgbaImage(4, 2));
+    ASSERT_TRUE(png.has_value());
+    WriteFile(root / "Art" / "tile.png", *png);
+    WriteFile(root / "Art" / "beep.wav", Wav(800));
+
+    testing::HeadlessHost host;
+    Resources::SetRoot(root.string());
+    Resources::SetGeneratedRoot("-");
+    auto texture = Resources::Load<Texture2D>("Art/tile");
+    auto sprite = Resources::Load<Sprite>("Art/tile");
+    auto clip = Resources::Load<AudioClip>("Art/beep");
+    Resources::SetRoot("");
+    Resources::SetGeneratedRoot("");
+    std::filesystem::remove_all(root);
+
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 4);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples(), 800);
 }
 
 }  // namespace
