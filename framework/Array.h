@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log/Debug.h"
+
 namespace Tsrn {
 
 template <class T>
@@ -64,7 +66,13 @@ public:
             if (l == 0) return false;
         return true;
     }
-    T& Current() { return *Item(idxs); }
+    // Before the first MoveNext or after the end there is no element: an error line and a value-initialised T.
+    T& Current() {
+        if (T* at = Item(idxs)) return *at;
+        engine::Debug::LogError("Array.Current: the cursor is outside the array");
+        outside_ = T{};
+        return outside_;
+    }
     void Reset() {
         idxs.assign(lengths.size(), 0);
         if (!idxs.empty()) idxs.back() = -1;
@@ -72,6 +80,7 @@ public:
     void Dispose() {}
 
 private:
+    T outside_{};
     bool LimitIdx(std::size_t rank) const { return idxs[rank] <= lengths[rank] - 1; }
 };
 

@@ -123,14 +123,19 @@ bool Fstream::Ready(const char* call, std::int64_t seek) {
     return true;
 }
 
-void Fstream::WriteBytes(const char* call, const void* bytes, std::size_t count, std::int64_t seek) {
-    if (!Ready(call, seek)) return;
+bool Fstream::WriteBytes(const char* call, const void* bytes, std::size_t count, std::int64_t seek) {
+    if (!Ready(call, seek)) return false;
     if (appendFloor_ >= 0 && seek < appendFloor_) {
         Fail(call, path_, "an append-mode file is written only past its old end");
-        return;
+        return false;
     }
-    if (count > 0 && std::fwrite(bytes, 1, count, fileStream_) != count) Fail(call, path_, "write failed");
-    std::fflush(fileStream_);
+    // The bytes are buffered: a full disk shows only when they are flushed.
+    if ((count > 0 && std::fwrite(bytes, 1, count, fileStream_) != count) || std::fflush(fileStream_) != 0) {
+        Fail(call, path_, std::string("write failed: ") + std::strerror(errno));
+        std::clearerr(fileStream_);
+        return false;
+    }
+    return true;
 }
 
 std::size_t Fstream::ReadBytes(const char* call, void* bytes, std::size_t count, std::int64_t seek) {
@@ -188,16 +193,16 @@ float Fstream::ReadFloat(std::int64_t seek) {
     return std::bit_cast<float>(FromLittle<std::uint32_t>(b));
 }
 
-void Fstream::WriteString(std::string_view str, std::int64_t seek) {
-    WriteBytes("WriteString", str.data(), str.size(), seek);
+bool Fstream::WriteString(std::string_view str, std::int64_t seek) {
+    return WriteBytes("WriteString", str.data(), str.size(), seek);
 }
-void Fstream::WriteString(std::string_view str, std::int64_t seek, std::int64_t length) {
+bool Fstream::WriteString(std::string_view str, std::int64_t seek, std::int64_t length) {
     if (length < 0 || static_cast<std::uint64_t>(length) > str.size()) {
         Fail("WriteString", path_, "length " + engine::text::ToString(length) + " is outside the text's " +
                                        engine::text::ToString(static_cast<std::uint64_t>(str.size())) + " bytes");
-        return;
+        return false;
     }
-    WriteBytes("WriteString", str.data(), static_cast<std::size_t>(length), seek);
+    return WriteBytes("WriteString", str.data(), static_cast<std::size_t>(length), seek);
 }
 
 std::string Fstream::ReadString(std::int64_t seek, std::int64_t length) {

@@ -47,9 +47,10 @@ public:
     void WriteFloat(float num, std::int64_t seek);
     float ReadFloat(std::int64_t seek);
 
-    void WriteString(std::string_view str, std::int64_t seek);
+    // False, with a logged error, when the bytes did not reach the file.
+    bool WriteString(std::string_view str, std::int64_t seek);
     // The first `length` bytes of `str`; a length outside 0..size writes nothing and logs an error.
-    void WriteString(std::string_view str, std::int64_t seek, std::int64_t length);
+    bool WriteString(std::string_view str, std::int64_t seek, std::int64_t length);
     // Exactly `length` bytes: those past the end of the file are zero bytes in the result.
     std::string ReadString(std::int64_t seek, std::int64_t length);
     // From `seek` up to the first zero byte or the end of the file.
@@ -60,7 +61,7 @@ public:
 
 private:
     bool Ready(const char* call, std::int64_t seek);
-    void WriteBytes(const char* call, const void* bytes, std::size_t count, std::int64_t seek);
+    bool WriteBytes(const char* call, const void* bytes, std::size_t count, std::int64_t seek);
     std::size_t ReadBytes(const char* call, void* bytes, std::size_t count, std::int64_t seek);
 
     std::FILE* fileStream_ = nullptr;

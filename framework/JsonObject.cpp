@@ -610,9 +610,9 @@ void JsonObject::RefreshDicJs() {
 bool JsonObject::SaveJs(const std::string& path) {
     Fstream file(path, FileMode::Create, FileAccess::Write);
     if (!file.IsOpen()) return false;
-    file.WriteString(JsObjTool::SetJsFormat(Js()), 0);
+    const bool written = file.WriteString(JsObjTool::SetJsFormat(Js()), 0);
     file.End();
-    return true;
+    return written;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/log/Debug.h"
 #include "framework/ConfigDic.h"
 #include "framework/Fstream.h"
+#include "framework/JsObjTool.h"
 #include "framework/LvFloats.h"
 #include "framework/STC.h"
 #include "framework/TimeStepSave.h"
@@ -83,6 +85,20 @@ TEST_F(FstreamTest, bad_opens_and_lengths_are_refused_not_crashes) {
     made.WriteInt(1, -4);
     EXPECT_EQ(made.Length(), 0);
     EXPECT_TRUE(log.Contains("Fstream.WriteString"));
+}
+
+// A full disk shows only when buffered bytes are flushed: the write and the saved text must report it.
+TEST_F(FstreamTest, a_write_the_disk_refuses_is_reported_not_taken_as_done) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
+    engine::LogCapture log;
+    Fstream full("/dev/full", FileMode::Open, FileAccess::Write);
+    ASSERT_TRUE(full.IsOpen());
+    EXPECT_FALSE(full.WriteString("abc", 0));
+    EXPECT_TRUE(log.Contains("Fstream.WriteString"));
+    EXPECT_FALSE(Tsrn::JsObjTool::SaveJs(std::vector<std::int32_t>{1, 2}, "/dev/full"));
+    Fstream ok(path, FileMode::Create);
+    EXPECT_TRUE(ok.WriteString("abc", 0));
+    EXPECT_TRUE(Tsrn::JsObjTool::SaveJs(std::vector<std::int32_t>{1, 2}, path));
 }
 
 TEST_F(FstreamTest, reopening_closes_the_old_file_and_append_writes_only_past_the_end) {

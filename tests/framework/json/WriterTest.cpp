@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/json/Array.h"
@@ -204,6 +205,21 @@ TEST(FrameworkArray, enumerates_row_major_then_ends_and_reset_restarts) {
     EXPECT_FALSE(none.MoveNext());
     const std::int32_t outside[] = {2, 0};
     EXPECT_EQ(a.Item(outside), nullptr);
+}
+
+// The cursor before the first element and past the last names no element: a logged default, never a bad read.
+TEST(FrameworkArray, current_outside_the_elements_is_a_logged_default) {
+    engine::Debug::SetStderrSink(false);
+    engine::LogCapture log;
+    Tsrn::Array<std::shared_ptr<int>> a({1});
+    EXPECT_EQ(a.Current(), nullptr);
+    a.array[0] = std::make_shared<int>(7);
+    ASSERT_TRUE(a.MoveNext());
+    EXPECT_EQ(*a.Current(), 7);
+    EXPECT_FALSE(a.MoveNext());
+    EXPECT_EQ(a.Current(), nullptr);
+    EXPECT_TRUE(log.Contains("Array.Current"));
+    engine::Debug::SetStderrSink(true);
 }
 
 }  // namespace
