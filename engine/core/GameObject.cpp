@@ -23,12 +23,13 @@ void GameObject::SetActive(bool active) {
     World::Current().SetActive(*this, active);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint32_t mask) {
+bool GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint32_t mask) {
     if (!IsAlive() || destroying_) {
         Debug::LogError("A component cannot be added to the destroyed object '" + name() + "'");
-        return;
+        return false;
     }
     World::Current().Attach(*this, std::move(component), mask);
+    return true;
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) { return World::Current().FindActive(nameOrPath); }

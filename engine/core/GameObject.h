@@ -70,7 +70,8 @@ private:
     friend class World;
     friend class Transform;
     GameObject(std::string name, ObjectSpace space);
-    void AttachComponent(std::unique_ptr<Component> component, std::uint32_t mask);
+    // False when refused and `component` was freed; otherwise the world holds it (alive or, if refused there, dead).
+    bool AttachComponent(std::unique_ptr<Component> component, std::uint32_t mask);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -103,7 +104,7 @@ T* GameObject::AddComponent(A&&... args) {
     if constexpr (std::is_copy_constructible_v<T>) raw->cloner_ = &detail::CloneAs<T>;
     std::uint32_t mask = 0;
     if constexpr (std::is_base_of_v<MonoBehaviour, T>) mask = detail::CallbackMaskOf<T>();
-    AttachComponent(std::move(component), mask);
+    if (!AttachComponent(std::move(component), mask)) return nullptr;
     return raw->IsAlive() ? raw : nullptr;
 }
 

@@ -10,6 +10,8 @@ auto Sample(const std::vector<Key>& keys, float time, GradientMode mode, Get get
     if (time <= keys.front().time) return get(keys.front());
     if (time >= keys.back().time) return get(keys.back());
     auto it = std::lower_bound(keys.begin(), keys.end(), time, [](const Key& k, float t) { return k.time < t; });
+    // Only a NaN time or key time gets here with no key before it.
+    if (it == keys.begin()) return get(keys.front());
     if (mode == GradientMode::Fixed || it->time == time) return get(*it);
     const Key& k0 = *(it - 1);
     float t = (time - k0.time) / (it->time - k0.time);

@@ -54,6 +54,12 @@ void FrameClock::SetFixedDeltaTime(float seconds) {
         Debug::LogError("Fixed time step must be a finite number of at least 0; ignored");
         return;
     }
+    // Steps shorter than this would need more steps per frame than a frame can run (and overflow the step count).
+    constexpr float kShortestStep = 1e-4f;
+    if (seconds > 0.0f && seconds < kShortestStep) {
+        Debug::LogError("Fixed time step must be 0 or at least 0.0001 s; ignored");
+        return;
+    }
     fixedDeltaTime_ = seconds;
 }
 

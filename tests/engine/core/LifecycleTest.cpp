@@ -180,6 +180,23 @@ TEST_F(LifecycleTest, destroy_waits_for_the_end_of_the_frame_and_immediate_does_
     EXPECT_EQ(g_log, (Lines{"b:Awake", "b:OnEnable", "b:OnDisable", "b:OnDestroy"}));
 }
 
+// A destroyed object's memory lives to the end of the frame, and destruction callbacks may still reach it: adding a
+// component there is refused with an error line and an empty result, never a pointer to a freed component.
+TEST_F(LifecycleTest, adding_a_component_to_a_destroyed_object_is_refused) {
+    struct AddsOnDestroy : MonoBehaviour {
+        Probe* added = reinterpret_cast<Probe*>(1);
+        void OnDestroy() override { added = gameObject()->AddComponent<Probe>(); }
+    };
+    GameObject* a = GameObject::Create("a");
+    auto* adder = a->AddComponent<AddsOnDestroy>();
+    LogCapture capture;
+    Object::DestroyImmediate(a);
+    EXPECT_EQ(adder->added, nullptr);  // refused while the object is being destroyed
+    EXPECT_EQ(a->AddComponent<Probe>(), nullptr);  // and once it is gone
+    EXPECT_EQ(capture.Count(LogType::Error), 2u);
+    EXPECT_TRUE(Only("Awake").empty());
+}
+
 TEST_F(LifecycleTest, timed_destroy_runs_on_scaled_time) {
     GameObject* a = GameObject::Create("a");
     Ref<GameObject> ref(a);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/math/ColorUtility.h"
@@ -74,6 +75,16 @@ TEST(GradientTest, blends_colour_and_alpha_keys_separately) {
     g.SetAlphaKeys(alphas);
     EXPECT_FLOAT_EQ(g.alphaKeys()[1].alpha, 0.3f);
     EXPECT_EQ(g.colorKeys().size(), 2u);
+}
+
+// A NaN time (0/0 of an empty lifetime) or a NaN key time reads the first key instead of the slot before the keys.
+TEST(GradientTest, not_a_number_reads_the_first_key) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Gradient g;
+    g.SetKeys({{Color::red(), 0.0f}, {Color::blue(), 1.0f}}, {{0.5f, 0.0f}, {1.0f, 1.0f}});
+    EXPECT_EQ(g.Evaluate(nan), Color(1, 0, 0, 0.5f));
+    g.SetKeys({{Color::green(), nan}, {Color::blue(), 1.0f}}, {{0.25f, nan}, {1.0f, 1.0f}});
+    EXPECT_EQ(g.Evaluate(0.5f), Color(0, 1, 0, 0.25f));
 }
 
 TEST(MinMaxGradientTest, each_mode_evaluates) {

@@ -71,7 +71,8 @@ TEST(FrameClock, a_zero_fixed_step_means_no_step_and_bad_values_are_refused) {
     LogCapture capture;
     clock.SetTimeScale(-1.0f);
     clock.SetFixedDeltaTime(-0.5f);
-    EXPECT_EQ(capture.Count(LogType::Error), 2u);
+    clock.SetFixedDeltaTime(1e-12f);  // would need billions of steps a frame
+    EXPECT_EQ(capture.Count(LogType::Error), 3u);
     EXPECT_FLOAT_EQ(clock.timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(clock.fixedDeltaTime(), 0.0f);
 }
