@@ -119,6 +119,14 @@ std::shared_ptr<GameplaySkin> NeutralRow(GameplaySkin*) {
     return row;
 }
 
+// A configuration the scene can build: every ring has its speed, direction and rule, and the look rows are there.
+// A stored record whose members did not all read back can break this.
+bool Playable(const LevelConfig& c) {
+    const std::size_t rings = c.BarrierGroup.size();
+    return c.Rotate_Speed.size() >= rings && c.Rotate_direct.size() >= rings && c.Move_Rule.size() >= rings &&
+           c.sceneColor && c.appearanceControl && c.gameplaySkin && !c.gameplaySkin_Tower_radius.empty();
+}
+
 template <class Row>
 void Take(TableInUse<Row>& holder, const std::shared_ptr<TableRows<Row>>& remote) {
     if (remote && !remote->empty()) holder.list = remote;
@@ -356,7 +364,11 @@ void GameConfigController::PadRingList(std::vector<std::int32_t>& list, std::siz
 }
 
 LevelConfig GameConfigController::GetLevelConfig(std::int32_t level) {
-    if (level == ctlData.lastLevel && !ctlData.lastLevelFail && ctlData.currentConfig) return *ctlData.currentConfig;
+    if (level == ctlData.lastLevel && !ctlData.lastLevelFail && ctlData.currentConfig) {
+        if (Playable(*ctlData.currentConfig)) return *ctlData.currentConfig;
+        engine::Debug::LogError("GameCltData: the stored configuration of level " + Text(level) +
+                                " is incomplete; it is built anew");
+    }
 
     // A loss counts toward a retry only of that same level (a skip moves on without it).
     if (ctlData.lastLevelFail && level != ctlData.lastLevel) ctlData.lastLevelFail = false;

@@ -317,6 +317,31 @@ TEST_F(ConfigTest, an_unreadable_stored_record_is_kept_aside_and_a_fresh_one_use
     }
 }
 
+// A stored level whose ring lists or look rows did not read back is not handed to the scene, which indexes them.
+TEST_F(ConfigTest, a_stored_level_with_members_that_did_not_read_back_is_built_anew) {
+    for (const char* member : {"Move_Rule", "Rotate_Speed", "Rotate_direct", "appearanceControl", "sceneColor",
+                               "gameplaySkin", "gameplaySkin_Tower_radius"}) {
+        engine::Prefs::Use(nullptr);
+        Make()->GetLevelConfig(12);
+        auto stored = engine::json::Parse(engine::Prefs::GetString("GameCtlData"));
+        ASSERT_TRUE(stored.ok);
+        ASSERT_FALSE(stored.value["currentConfig"]["BarrierGroup"].empty());
+        stored.value["currentConfig"][member] = 7;  // another kind
+        engine::Prefs::SetString("GameCtlData", engine::json::Dump(stored.value));
+
+        engine::LogCapture log;
+        auto restarted = Make();
+        const LevelConfig c = restarted->GetLevelConfig(12);
+        EXPECT_GE(c.Move_Rule.size(), c.BarrierGroup.size()) << member;
+        EXPECT_GE(c.Rotate_Speed.size(), c.BarrierGroup.size()) << member;
+        EXPECT_GE(c.Rotate_direct.size(), c.BarrierGroup.size()) << member;
+        EXPECT_TRUE(c.sceneColor && c.appearanceControl && c.gameplaySkin) << member;
+        EXPECT_FALSE(c.gameplaySkin_Tower_radius.empty()) << member;
+        EXPECT_EQ(c.layer, 15) << member << ": level 12's own row";
+        EXPECT_TRUE(log.Contains("stored configuration of level 12 is incomplete")) << member;
+    }
+}
+
 TEST_F(ConfigTest, level_0_on_a_fresh_record_builds_the_first_row_instead_of_handing_back_nothing) {
     auto ctl = Make();
     const LevelConfig c = ctl->GetLevelConfig(0);
