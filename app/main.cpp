@@ -16,6 +16,9 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
+#if WK_HAVE_DESKTOP
+#include "engine/desktop/DesktopHost.h"
+#endif
 
 namespace {
 
@@ -34,8 +37,10 @@ std::string Int(long long value) {
 }
 
 void Usage() {
-    Print("Usage: wendrake [--frames N] [--data-dir DIR] [--help]");
-    Print("  --frames N      run N frames of 1/60 s headless, then quit (default 600)");
+    Print("Usage: wendrake [--frames N] [--headless] [--data-dir DIR] [--help]");
+    Print("Opens a window where a display exists, and runs headless otherwise.");
+    Print("  --frames N      run N frames, then quit (headless default 600; a window runs until closed)");
+    Print("  --headless      run without a window even where a display exists");
     Print("  --data-dir DIR  keep the player's saved data in DIR instead of the usual data folder");
     Print("  --help          show this text");
     Print("Prints one line per second of game time.");
@@ -45,6 +50,8 @@ void Usage() {
 
 int main(int argc, char** argv) {
     long long frames = 600;
+    bool framesGiven = false;
+    bool headless = false;
     std::string dataDir;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -59,6 +66,11 @@ int main(int argc, char** argv) {
                 Print("wendrake: --frames needs a whole number of at least 0, not '" + std::string(value) + "'");
                 return 2;
             }
+            framesGiven = true;
+            continue;
+        }
+        if (arg == "--headless") {
+            headless = true;
             continue;
         }
         if (arg == "--data-dir" && i + 1 < argc) {
@@ -85,6 +97,20 @@ int main(int argc, char** argv) {
     engine::RegisterAudioAssetLoaders();
     engine::PointerOnColliders::EnsureInstalled();
     if (!world.LoadSceneNow(kLoadingSceneName)) return 1;
+#if WK_HAVE_DESKTOP
+    if (!headless && engine::desktop::DisplayAvailable()) {
+        engine::desktop::DesktopOptions options;
+        options.maxFrames = framesGiven ? frames : -1;
+        const int rc = engine::desktop::RunWindowed(options);
+        if (rc != engine::desktop::kNoWindow) {
+            engine::World::Reset();
+            return rc;
+        }
+    }
+#else
+    (void)headless;
+    (void)framesGiven;
+#endif
 
     long long printedSecond = 0;
     for (long long f = 0; f < frames && !engine::Application::quitRequested(); ++f) {

@@ -1,0 +1,66 @@
+#pragma once
+// Fonts for the desktop backend: finds a free TrueType font on the machine, opens its regular, bold and italic
+// faces with SDL2_ttf, and keeps a texture per drawn glyph (code, pixel size, style) and per immediate-GUI line.
+// Without a font every call reports "no glyph" and one warning is logged, so text is left out instead of crashing.
+// Main thread only; the renderer must outlive the font set.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::desktop {
+
+struct GlyphTexture {
+    SDL_Texture* texture = nullptr;  // white coverage in alpha; tint with vertex colours
+    int width = 0;
+    int height = 0;
+    int ascent = 0;   // pixels above the baseline, for the face at this size
+    int descent = 0;  // pixels below it (negative)
+};
+
+class FontSet {
+  public:
+    explicit FontSet(SDL_Renderer* renderer);
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+    ~FontSet();
+
+    // The regular face's path, empty when none was found.
+    const std::string& path() const { return path_; }
+    bool available() const { return regular_ != nullptr; }
+
+    // One character at `pixelSize` (em in pixels); null texture when it cannot be drawn.
+    GlyphTexture Glyph(char32_t code, int pixelSize, bool bold, bool italic);
+    // A whole line of UTF-8 text (immediate GUI labels).
+    GlyphTexture Line(const std::string& text, int pixelSize);
+    // Drops textures not used since the last call, so the caches follow what is on screen.
+    void EndFrame();
+
+    // Where a font is looked for: well-known paths first, then fontconfig. Empty when nothing was found.
+    static std::string FindFontPath(bool bold, bool italic);
+
+  private:
+    TTF_Font* Face(bool bold, bool italic);
+    GlyphTexture Upload(SDL_Surface* surface, TTF_Font* font);
+
+    struct Cached {
+        GlyphTexture glyph;
+        bool used = true;
+    };
+    SDL_Renderer* renderer_;
+    std::string path_;
+    TTF_Font* regular_ = nullptr;
+    TTF_Font* bold_ = nullptr;
+    TTF_Font* italic_ = nullptr;
+    TTF_Font* boldItalic_ = nullptr;
+    bool ttfStarted_ = false;
+    std::map<std::tuple<char32_t, int, int>, Cached> glyphs_;
+    std::map<std::pair<std::string, int>, Cached> lines_;
+};
+
+}  // namespace engine::desktop
