@@ -1,5 +1,6 @@
 // The wendrake executable: registers the scenes and runs the engine headless for a number of frames.
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -15,7 +16,10 @@
 #include "engine/prefs/SqliteStore.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
+#include "engine/math/Random.h"
+#include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
+#include "framework/Num.h"
 #if WK_HAVE_DESKTOP
 #include "engine/desktop/DesktopHost.h"
 #endif
@@ -82,6 +86,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
+    // Play differs from run to run; tests seed both sources themselves.
+    const std::int64_t now = engine::GetDeviceClock().NowUnixMs();
+    engine::Random::InitState(static_cast<int>(now & 0x7fffffff));
+    Tsrn::Num::Seed(static_cast<std::uint64_t>(now));
     // The player's state lives in one SQLite file per install; when it cannot be opened the game still runs on an
     // in-memory store (the error line says why).
     if (auto store = engine::SqliteStore::Open(engine::Application::persistentDataPath() + "/prefs.db")) {
