@@ -62,6 +62,10 @@ AnimationState* Animation::Find(std::string_view name) const {
     return nullptr;
 }
 
+bool Animation::Holds(const AnimationState* state) const {
+    return std::any_of(states_.begin(), states_.end(), [&](const auto& s) { return s.get() == state; });
+}
+
 AnimationState* Animation::operator[](std::string_view name) { return Find(name); }
 
 bool Animation::Play() {
@@ -137,7 +141,7 @@ void Animation::Step(float seconds) {
         if (s->enabled_) playing.push_back(s.get());
     }
     for (AnimationState* s : playing) {
-        if (!alive || Find(s->name()) != s || !s->enabled_ || !s->clip_) continue;
+        if (!alive || !Holds(s) || !s->enabled_ || !s->clip_) continue;
         const double from = s->time_;
         const double to = from + static_cast<double>(seconds) * s->speed_;
         const WrapMode mode = s->EffectiveWrapMode();
@@ -148,7 +152,7 @@ void Animation::Step(float seconds) {
         if (GameObject* o = gameObject(); o != nullptr && to >= from) {
             ClipTime::FireEvents(*s->clip_, *o, from, ends ? len : to, s->fresh_, mode == WrapMode::Loop);
         }
-        if (!alive || Find(s->name()) != s) continue;
+        if (!alive || !Holds(s)) continue;  // an event handler removed the clip: `s` is gone
         s->fresh_ = false;
         if (ends) {
             s->enabled_ = false;

@@ -92,6 +92,7 @@ protected:
 
 private:
     AnimationState* Find(std::string_view name) const;
+    bool Holds(const AnimationState* state) const;
     void SampleState(const AnimationState& state);
 
     std::shared_ptr<AnimationClip> clip_;

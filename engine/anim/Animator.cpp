@@ -218,6 +218,7 @@ void Animator::Step(float seconds) {
     if (!controller_) return;
     EnsureLayers();
     Ref<Animator> alive(this);
+    const std::shared_ptr<AnimatorController> controller = controller_;
     for (int i = 0; i < static_cast<int>(layers_.size()); ++i) {
         if (!alive || !controller_ || static_cast<std::size_t>(i) >= layers_.size()) return;
         const AnimatorState* s = StateOf(i);
@@ -237,7 +238,9 @@ void Animator::Step(float seconds) {
                                      fresh, loop);
             }
         }
-        if (alive && controller_) TakeTransitions(i);
+        // An event that swapped the controller left its layers at their default states: the old one's transitions
+        // (and layer index) no longer apply.
+        if (alive && controller_ && controller_ == controller) TakeTransitions(i);
     }
 }
 

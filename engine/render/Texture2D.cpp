@@ -93,22 +93,28 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*reca
     RgbaImage screen = RenderPipeline::backend().ReadScreen();
     if (screen.empty()) screen = RgbaImage(Screen::width(), Screen::height());  // nothing drawn yet: a black screen
     for (std::size_t i = 3; i < screen.pixels.size(); i += 4) screen.pixels[i] = 255;
-    const int sx0 = static_cast<int>(std::floor(source.xMin()));
-    const int sy0 = static_cast<int>(std::floor(source.yMin()));
-    const int w = static_cast<int>(std::lround(source.width < 0 ? -source.width : source.width));
-    const int h = static_cast<int>(std::lround(source.height < 0 ? -source.height : source.height));
-    bool clipped = false;
-    for (int dy = 0; dy < h; ++dy) {
-        for (int dx = 0; dx < w; ++dx) {
-            const int sx = sx0 + dx, sy = sy0 + dy;
-            const int tx = destX + dx, ty = destY + dy;
-            if (sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height || tx < 0 || ty < 0 ||
-                tx >= image_.width || ty >= image_.height) {
-                clipped = true;
-                continue;
+    const double sx0 = std::floor(static_cast<double>(source.xMin()));
+    const double sy0 = std::floor(static_cast<double>(source.yMin()));
+    const double w = std::round(std::fabs(static_cast<double>(source.width)));
+    const double h = std::round(std::fabs(static_cast<double>(source.height)));
+    if (!std::isfinite(sx0) || !std::isfinite(sy0) || !std::isfinite(w) || !std::isfinite(h)) {
+        Debug::LogError("Texture2D.ReadPixels: the rectangle is not finite; nothing read");
+        return;
+    }
+    // Only the part inside both the screen and the texture is visited: a huge rectangle must not loop for ages.
+    const double x0 = std::max({0.0, -sx0, -static_cast<double>(destX)});
+    const double x1 = std::min({w, screen.width - sx0, static_cast<double>(image_.width) - destX});
+    const double y0 = std::max({0.0, -sy0, -static_cast<double>(destY)});
+    const double y1 = std::min({h, screen.height - sy0, static_cast<double>(image_.height) - destY});
+    const bool clipped = w > 0.0 && h > 0.0 && (x0 > 0.0 || x1 < w || y0 > 0.0 || y1 < h);
+    if (x1 > x0 && y1 > y0) {
+        const auto sx = static_cast<long long>(sx0), sy = static_cast<long long>(sy0);
+        for (auto dy = static_cast<long long>(y0); dy < static_cast<long long>(y1); ++dy) {
+            for (auto dx = static_cast<long long>(x0); dx < static_cast<long long>(x1); ++dx) {
+                const std::uint8_t* p =
+                    screen.at(static_cast<int>(sx + dx), screen.height - 1 - static_cast<int>(sy + dy));
+                SetPixel32(destX + static_cast<int>(dx), destY + static_cast<int>(dy), Color32{p[0], p[1], p[2], p[3]});
             }
-            const std::uint8_t* p = screen.at(sx, screen.height - 1 - sy);
-            SetPixel32(tx, ty, Color32{p[0], p[1], p[2], p[3]});
         }
     }
     if (clipped) Debug::LogError("Texture2D.ReadPixels: the rectangle reaches outside the screen or the texture");

@@ -120,6 +120,30 @@ TEST_F(AnimationTest, events_reach_the_named_handler_once_per_pass_and_unheard_o
     EXPECT_EQ(sound->heard, 2);
 }
 
+// Removes the playing clip from inside its own event.
+struct ClipRemover : MonoBehaviour {
+    int heard = 0;
+    void dropClip() {
+        ++heard;
+        GetComponent<Animation>()->RemoveClip("Jump");
+    }
+};
+
+TEST_F(AnimationTest, an_event_handler_may_remove_the_clip_that_fired_it) {
+    AnimationEvents::Register<ClipRemover>("dropClip", &ClipRemover::dropClip);
+    GameObject* o = GameObject::Create("role");
+    auto* remover = o->AddComponent<ClipRemover>();
+    auto* anim = o->AddComponent<Animation>();
+    auto clip = Slide("Jump", false);
+    clip->AddEvent(Event(0.1f, "dropClip"));
+    anim->AddClip(clip, "Jump");
+    anim->Play("Jump");
+    host.StepFrames(2);
+    EXPECT_EQ(remover->heard, 1);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_EQ(anim->GetClip("Jump"), nullptr);
+}
+
 TEST_F(AnimationTest, curves_reach_children_by_path_and_renderer_colours) {
     GameObject* root = GameObject::Create("root");
     GameObject* child = GameObject::Create("Arm");
@@ -198,6 +222,33 @@ TEST_F(AnimatorTest, a_trigger_moves_from_any_state_once_and_exit_time_returns) 
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Attack"));
     EXPECT_FALSE(animator->GetBool("Attack")) << "the trigger is used up";
     host.StepFrames(4);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
+// Swaps its animator to a one-layer controller from inside an event of the second layer.
+struct ControllerSwapper : MonoBehaviour {
+    std::shared_ptr<AnimatorController> next;
+    void swapController() { GetComponent<Animator>()->SetRuntimeAnimatorController(next); }
+};
+
+TEST_F(AnimatorTest, an_event_may_swap_the_controller_for_one_with_fewer_layers) {
+    AnimationEvents::Register<ControllerSwapper>("swapController", &ControllerSwapper::swapController);
+    GameObject* o = GameObject::Create("role");
+    auto* swapper = o->AddComponent<ControllerSwapper>();
+    swapper->next = AnimatorController::Create("Plain");
+    swapper->next->AddState("Idle", Slide("Idle", true));
+    auto two = AnimatorController::Create("Layered");
+    two->AddState("Idle", Slide("Idle", true));
+    const int upper = two->AddLayer("Upper");
+    auto wave = Slide("Wave", true);
+    wave->AddEvent(Event(0.1f, "swapController"));
+    two->AddState("Wave", wave, upper);
+    two->AddTransition({"Wave", "Idle", {}, true, 0.0f}, upper);
+    auto* animator = o->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(two);
+    host.StepFrames(2);
+    EXPECT_EQ(animator->runtimeAnimatorController(), swapper->next);
+    EXPECT_EQ(animator->layerCount(), 1);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 

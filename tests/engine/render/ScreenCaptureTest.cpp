@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "engine/app/Screen.h"
@@ -98,6 +99,37 @@ TEST(ScreenCapture, read_pixels_copies_a_region_bottom_up_and_reports_clipping) 
     EXPECT_EQ(log.Count(LogType::Error), 0u);
     t.ReadPixels(Rect(38, 0, 4, 4), 0, 0);
     EXPECT_TRUE(log.Contains("outside the screen"));
+    Screen::Reset();
+}
+
+TEST(ScreenCapture, read_pixels_with_a_huge_or_non_finite_rectangle_copies_what_fits_and_reports_it) {
+    testing::HeadlessHost host;
+    RenderPipeline::EnsureInstalled();
+    Screen::SetSize(40, 20);
+    host.StepFrame();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        Rect source;
+        int destX, destY;
+        std::uint8_t corner;  // red of texture pixel (0, 0) afterwards: 0 when copied from the black screen
+    } cases[] = {
+        {"far larger than the screen", Rect(0, 0, 1e9f, 1e9f), 0, 0, 0},
+        {"starting far below the screen", Rect(-1e9f, -1e9f, 2e9f, 2e9f), 0, 0, 255},
+        {"destination far outside", Rect(0, 0, 4, 4), -2000000000, 0, 255},
+        {"infinite size", Rect(0, 0, inf, 4), 0, 0, 255},
+        {"not a number", Rect(nan, 0, 4, 4), 0, 0, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Texture2D t(4, 4);
+        t.Fill(Color::white());
+        LogCapture log;
+        t.ReadPixels(c.source, c.destX, c.destY);
+        EXPECT_EQ(t.GetPixel32(0, 0).r, c.corner);
+        EXPECT_EQ(log.Count(LogType::Error), 1u);
+    }
     Screen::Reset();
 }
 
