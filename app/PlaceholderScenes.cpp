@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/InstHost.h"
+#include "framework/runtime/InstHost.h"
 #include "services/MinkrestThread.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/math/Random.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
-#include "framework/Num.h"
+#include "framework/random/Num.h"
 #if WK_HAVE_DESKTOP
 #include "engine/desktop/DesktopHost.h"
 #endif

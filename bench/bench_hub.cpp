@@ -9,7 +9,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/testing/HeadlessHost.h"
-#include "framework/RunningManager.h"
+#include "framework/hub/RunningManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/Members.h"
-#include "framework/JsObjTool.h"
+#include "framework/json/JsObjTool.h"
 
 namespace {
 

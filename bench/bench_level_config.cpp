@@ -8,7 +8,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
-#include "framework/Num.h"
+#include "framework/random/Num.h"
 #include "gameplay/GameConfigController.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
-#include "gameplay/tables/GameTables.h"
+#include "tables/GameTables.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include <string>
 
 #include "framework/Delegates.h"
-#include "framework/Filter.h"
-#include "framework/LTR.h"
-#include "framework/LV.h"
-#include "framework/MCN.h"
-#include "framework/STP.h"
+#include "framework/values/Filter.h"
+#include "framework/values/LTR.h"
+#include "framework/values/LV.h"
+#include "framework/values/MCN.h"
+#include "framework/values/STP.h"
 
 namespace engine {
 class Transform;

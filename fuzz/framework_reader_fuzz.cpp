@@ -11,7 +11,7 @@
 #include "engine/json/Enum.h"
 #include "engine/json/Members.h"
 #include "engine/log/Debug.h"
-#include "framework/JsObjTool.h"
+#include "framework/json/JsObjTool.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/json/Enum.h"
 #include "engine/json/Members.h"
 #include "engine/log/Debug.h"
-#include "framework/JsonHelper.h"
-#include "framework/TableList.h"
+#include "framework/json/JsonHelper.h"
+#include "framework/json/TableList.h"
 
 namespace {
 

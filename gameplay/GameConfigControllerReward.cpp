@@ -8,7 +8,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/text/NumberFormat.h"
-#include "framework/Num.h"
+#include "framework/random/Num.h"
 #include "gameplay/GameConfigController.h"
 #include "state/GameData.h"
 #include "state/Global.h"

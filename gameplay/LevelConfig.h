@@ -7,9 +7,9 @@
 
 #include "engine/json/Enum.h"
 #include "engine/json/Members.h"
-#include "gameplay/tables/AppearanceControl.h"
-#include "gameplay/tables/GameplaySkin.h"
-#include "gameplay/tables/SceneColorConfig.h"
+#include "tables/AppearanceControl.h"
+#include "tables/GameplaySkin.h"
+#include "tables/SceneColorConfig.h"
 
 // The level's target; stored as its number.
 enum class EGameScene : std::int32_t { DiamondTower = 0, Carousel = 1 };

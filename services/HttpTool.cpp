@@ -7,7 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/NumberFormat.h"
-#include "framework/LogUtils.h"
+#include "framework/runtime/LogUtils.h"
 #include "services/MinkrestThread.h"
 
 using Tsrn::LogUtils;

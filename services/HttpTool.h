@@ -12,7 +12,7 @@
 
 #include "engine/net/TcpClient.h"
 #include "framework/Delegates.h"
-#include "framework/Inst.h"
+#include "framework/runtime/Inst.h"
 
 // Where network time comes from. Settings, so tests point them at a local server.
 struct DaytimeSettings {

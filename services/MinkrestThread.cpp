@@ -11,7 +11,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
-#include "framework/NoDestructor.h"
+#include "framework/runtime/NoDestructor.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "framework/Delegates.h"
-#include "framework/Inst.h"
+#include "framework/runtime/Inst.h"
 
 class MinkrestThread : public Tsrn::Inst<MinkrestThread> {
 public:

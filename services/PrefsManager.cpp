@@ -6,7 +6,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
-#include "framework/CanvasComponent.h"
+#include "framework/ui/CanvasComponent.h"
 
 namespace {
 void Mark(std::vector<std::string>& marks, std::string_view key) {

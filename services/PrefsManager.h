@@ -11,7 +11,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "framework/Delegates.h"
-#include "framework/TypeEX.h"
+#include "framework/json/TypeEX.h"
 #include "services/PrefsUtil.h"
 
 class PrefsManager : public engine::MonoBehaviour {

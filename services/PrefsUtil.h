@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "engine/prefs/Prefs.h"
-#include "framework/JsonHelper.h"
-#include "framework/TypeEX.h"
+#include "framework/json/JsonHelper.h"
+#include "framework/json/TypeEX.h"
 
 class PrefsUtil : public engine::Prefs {
 public:

@@ -5,7 +5,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/text/NumberFormat.h"
-#include "gameplay/tables/LangRescousList.h"
+#include "tables/LangRescousList.h"
 #include "services/Utils.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/routine/Routine.h"
 #include "framework/Delegates.h"
-#include "framework/Inst.h"
+#include "framework/runtime/Inst.h"
 #include "state/TimeType.h"
 
 struct TimerTask {

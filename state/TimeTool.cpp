@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/log/Debug.h"
-#include "framework/Singleton.h"
+#include "framework/runtime/Singleton.h"
 #include "state/GameData.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/time/DeviceClock.h"
-#include "framework/Inst.h"
+#include "framework/runtime/Inst.h"
 #include "services/HttpTool.h"
 #include "services/SpUtils.h"
 

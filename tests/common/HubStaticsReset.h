@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/CommunicaterSYS.h"
-#include "framework/RunningManager.h"
+#include "framework/runtime/CommunicaterSYS.h"
+#include "framework/hub/RunningManager.h"
 
 namespace test_common {
 

@@ -13,7 +13,7 @@
 #include "engine/log/Debug.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
-#include "framework/InstHost.h"
+#include "framework/runtime/InstHost.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/log/Debug.h"
 #include "framework/Delegates.h"
-#include "framework/IEnumerableEX.h"
-#include "framework/ListEX.h"
-#include "framework/Num.h"
-#include "framework/ObjectPoolUtils.h"
-#include "framework/UtilsCollections.h"
+#include "framework/collections/IEnumerableEX.h"
+#include "framework/values/ListEX.h"
+#include "framework/random/Num.h"
+#include "framework/collections/ObjectPoolUtils.h"
+#include "framework/collections/UtilsCollections.h"
 
 using Tsrn::IEnumerableEX;
 

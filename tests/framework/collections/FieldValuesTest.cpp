@@ -6,7 +6,7 @@
 
 #include "engine/json/Members.h"
 #include "engine/log/Debug.h"
-#include "framework/IEnumerableEX.h"
+#include "framework/collections/IEnumerableEX.h"
 
 using Tsrn::IEnumerableEX;
 

@@ -8,9 +8,9 @@
 #include "HelpersFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
-#include "framework/DModelHook.h"
-#include "framework/TransformEX.h"
-#include "framework/Vctr3.h"
+#include "framework/helpers/DModelHook.h"
+#include "framework/helpers/TransformEX.h"
+#include "framework/vectors/Vctr3.h"
 
 namespace Tsrn {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "framework/ObjCast.h"
+#include "framework/helpers/ObjCast.h"
 
 namespace Tsrn {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
-#include "framework/AuDestroy.h"
-#include "framework/FxDestroy.h"
-#include "framework/ParticleSystemEX.h"
+#include "framework/helpers/AuDestroy.h"
+#include "framework/helpers/FxDestroy.h"
+#include "framework/helpers/ParticleSystemEX.h"
 
 namespace Tsrn {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/log/Debug.h"
 #include "engine/render/CameraView.h"
 #include "engine/time/Time.h"
-#include "framework/CameraEX.h"
-#include "framework/TransformEX.h"
+#include "framework/helpers/CameraEX.h"
+#include "framework/helpers/TransformEX.h"
 
 namespace Tsrn {
 namespace {

@@ -5,7 +5,7 @@
 #include "HelpersFixture.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
-#include "framework/VectorEX.h"
+#include "framework/helpers/VectorEX.h"
 
 namespace Tsrn {
 namespace {

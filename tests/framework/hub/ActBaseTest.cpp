@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/AnimationCurve.h"
-#include "framework/ActBase.h"
+#include "framework/hub/ActBase.h"
 
 namespace Tsrn {
 namespace {

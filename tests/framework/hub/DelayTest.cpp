@@ -8,11 +8,11 @@
 #include "engine/log/Debug.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
-#include "framework/ActEX.h"
-#include "framework/Cd.h"
-#include "framework/ObjectEX.h"
-#include "framework/RunningManager.h"
-#include "framework/TimeSpeed.h"
+#include "framework/hub/ActEX.h"
+#include "framework/hub/Cd.h"
+#include "framework/hub/ObjectEX.h"
+#include "framework/hub/RunningManager.h"
+#include "framework/hub/TimeSpeed.h"
 
 namespace Tsrn {
 namespace {

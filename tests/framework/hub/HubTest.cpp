@@ -10,9 +10,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
-#include "framework/MonoRunning.h"
-#include "framework/RunningManager.h"
-#include "framework/RunningManagerEX.h"
+#include "framework/hub/MonoRunning.h"
+#include "framework/hub/RunningManager.h"
+#include "framework/hub/RunningManagerEX.h"
 
 namespace Tsrn {
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/log/Debug.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
-#include "framework/ActIEu.h"
-#include "framework/ActManager.h"
-#include "framework/ActRunner.h"
-#include "framework/ObjectEX.h"
-#include "framework/RunningManager.h"
+#include "framework/hub/ActIEu.h"
+#include "framework/hub/ActManager.h"
+#include "framework/hub/ActRunner.h"
+#include "framework/hub/ObjectEX.h"
+#include "framework/hub/RunningManager.h"
 
 namespace Tsrn {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/DataTsParse.h"
-#include "framework/JsonHelper.h"
-#include "framework/TableList.h"
+#include "framework/json/DataTsParse.h"
+#include "framework/json/JsonHelper.h"
+#include "framework/json/TableList.h"
 #include "tests/framework/json/JsonFixtures.h"
 
 using namespace fwjson_test;

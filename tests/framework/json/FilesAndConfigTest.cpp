@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
-#include "framework/ConfigDic.h"
-#include "framework/Fstream.h"
-#include "framework/JsObjTool.h"
-#include "framework/LvFloats.h"
-#include "framework/STC.h"
-#include "framework/TimeStepSave.h"
+#include "framework/json/ConfigDic.h"
+#include "framework/json/Fstream.h"
+#include "framework/json/JsObjTool.h"
+#include "framework/json/LvFloats.h"
+#include "framework/json/STC.h"
+#include "framework/json/TimeStepSave.h"
 
 using Tsrn::FileAccess;
 using Tsrn::FileMode;

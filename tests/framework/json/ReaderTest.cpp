@@ -5,7 +5,7 @@
 
 #include "engine/json/Array.h"
 #include "engine/log/Debug.h"
-#include "framework/JsObjTool.h"
+#include "framework/json/JsObjTool.h"
 #include "tests/framework/json/JsonFixtures.h"
 
 using namespace fwjson_test;

@@ -6,7 +6,7 @@
 #include "engine/json/Array.h"
 #include "engine/json/JsonReader.h"
 #include "engine/log/Debug.h"
-#include "framework/JsObjTool.h"
+#include "framework/json/JsObjTool.h"
 #include "tests/framework/json/JsonFixtures.h"
 
 using namespace fwjson_test;

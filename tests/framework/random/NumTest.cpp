@@ -1,4 +1,4 @@
-#include "framework/Num.h"
+#include "framework/random/Num.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
-#include "framework/MCN.h"
+#include "framework/values/MCN.h"
 
 using Tsrn::Num;
 

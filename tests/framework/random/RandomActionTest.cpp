@@ -1,4 +1,4 @@
-#include "framework/RandomAction.h"
+#include "framework/random/RandomAction.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
-#include "framework/Num.h"
-#include "framework/RandomStep.h"
+#include "framework/random/Num.h"
+#include "framework/random/RandomStep.h"
 
 using namespace Tsrn;
 

@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/HeadlessHost.h"
-#include "framework/Communicater.h"
-#include "framework/CommunicaterSYS.h"
-#include "framework/InitManager.h"
-#include "framework/RunningManager.h"
-#include "framework/RunningManagerEX.h"
+#include "framework/runtime/Communicater.h"
+#include "framework/runtime/CommunicaterSYS.h"
+#include "framework/runtime/InitManager.h"
+#include "framework/hub/RunningManager.h"
+#include "framework/hub/RunningManagerEX.h"
 
 namespace Tsrn {
 namespace {

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "engine/log/Debug.h"
-#include "framework/LogUtils.h"
+#include "framework/runtime/LogUtils.h"
 
 namespace Tsrn {
 namespace {

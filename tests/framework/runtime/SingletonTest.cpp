@@ -10,12 +10,12 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
-#include "framework/CModel.h"
-#include "framework/Inst.h"
-#include "framework/InstHost.h"
-#include "framework/MonoBehaviourSP.h"
-#include "framework/Singleton.h"
-#include "framework/WaitForInit.h"
+#include "framework/runtime/CModel.h"
+#include "framework/runtime/Inst.h"
+#include "framework/runtime/InstHost.h"
+#include "framework/runtime/MonoBehaviourSP.h"
+#include "framework/runtime/Singleton.h"
+#include "framework/runtime/WaitForInit.h"
 
 namespace Tsrn {
 namespace {

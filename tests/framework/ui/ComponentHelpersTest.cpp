@@ -7,9 +7,9 @@
 #include "engine/log/Debug.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "framework/CanvasComponent.h"
-#include "framework/ComponentEX.h"
-#include "framework/GraphicEX.h"
+#include "framework/ui/CanvasComponent.h"
+#include "framework/ui/ComponentEX.h"
+#include "framework/ui/GraphicEX.h"
 
 namespace Tsrn::uitest {
 namespace {

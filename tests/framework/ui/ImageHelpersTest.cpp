@@ -5,9 +5,9 @@
 
 #include "UiHelpersFixture.h"
 #include "engine/log/Debug.h"
-#include "framework/ImageEX.h"
-#include "framework/ImageMatch.h"
-#include "framework/RectTransformEX.h"
+#include "framework/ui/ImageEX.h"
+#include "framework/ui/ImageMatch.h"
+#include "framework/ui/RectTransformEX.h"
 
 namespace Tsrn::uitest {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiHelpersFixture.h"
-#include "framework/InputEX.h"
-#include "framework/UIDrag.h"
+#include "framework/ui/InputEX.h"
+#include "framework/ui/UIDrag.h"
 
 namespace Tsrn::uitest {
 namespace {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
-#include "framework/ClassEX.h"
+#include "framework/values/ClassEX.h"
 #include "framework/Names.h"
-#include "framework/NumEX.h"
-#include "framework/StructEX.h"
-#include "framework/floatEX.h"
-#include "framework/stringEX.h"
+#include "framework/values/NumEX.h"
+#include "framework/values/StructEX.h"
+#include "framework/values/floatEX.h"
+#include "framework/values/stringEX.h"
 
 using namespace Tsrn;
 

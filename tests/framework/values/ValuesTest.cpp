@@ -9,10 +9,10 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
-#include "framework/IValueContainer.h"
+#include "framework/values/IValueContainer.h"
 #include "framework/Names.h"
-#include "framework/TPT.h"
-#include "framework/Vctr3.h"
+#include "framework/values/TPT.h"
+#include "framework/vectors/Vctr3.h"
 
 using namespace Tsrn;
 

@@ -5,11 +5,11 @@
 #include <unordered_set>
 
 #include "engine/math/Quaternion.h"
-#include "framework/Vcrt2Spd.h"
-#include "framework/Vcrt3Spd.h"
-#include "framework/Vctr2.h"
-#include "framework/Vctr3.h"
-#include "framework/VctrX.h"
+#include "framework/vectors/Vcrt2Spd.h"
+#include "framework/vectors/Vcrt3Spd.h"
+#include "framework/vectors/Vctr2.h"
+#include "framework/vectors/Vctr3.h"
+#include "framework/vectors/VctrX.h"
 
 using namespace Tsrn;
 

@@ -12,7 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/FakeDeviceBridge.h"
-#include "framework/Num.h"
+#include "framework/random/Num.h"
 #include "gameplay/GameConfigController.h"
 
 namespace config_test {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "gameplay/tables/CashTargetList.h"
-#include "gameplay/tables/CurveControlList.h"
-#include "gameplay/tables/TemplateList.h"
+#include "tables/CashTargetList.h"
+#include "tables/CurveControlList.h"
+#include "tables/TemplateList.h"
 #include "tests/gameplay/config/ConfigFixture.h"
 
 namespace config_test {

@@ -20,7 +20,7 @@
 #include "engine/prefs/SqliteStore.h"
 #include "engine/testing/FakeTcpTransport.h"
 #include "engine/testing/HeadlessHost.h"
-#include "framework/InstHost.h"
+#include "framework/runtime/InstHost.h"
 #include "services/HttpTool.h"
 #include "services/MinkrestThread.h"
 #include "state/TimeUtils.h"

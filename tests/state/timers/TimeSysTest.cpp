@@ -10,7 +10,7 @@
 #include "engine/log/Debug.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
-#include "framework/InstHost.h"
+#include "framework/runtime/InstHost.h"
 
 namespace {
 

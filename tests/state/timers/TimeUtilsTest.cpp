@@ -17,7 +17,7 @@
 #include "engine/testing/FakeDeviceBridge.h"
 #include "engine/testing/FakeTcpTransport.h"
 #include "engine/testing/HeadlessHost.h"
-#include "framework/InstHost.h"
+#include "framework/runtime/InstHost.h"
 #include "services/HttpTool.h"
 #include "services/MinkrestThread.h"
 

@@ -1,9 +1,0 @@
-#include "framework/Cd.h"
-
-#include "engine/time/Time.h"
-
-namespace Tsrn {
-
-void Cd::OnRunning() { OnRunning(engine::Time::deltaTime()); }
-
-}  // namespace Tsrn

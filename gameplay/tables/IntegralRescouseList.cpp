@@ -1,4 +1,0 @@
-#include "gameplay/tables/IntegralRescouseList.h"
-
-// The loading code is made once here rather than in every file that reads the table.
-template class TableReader<IntegralRescouseList, IntegralRescouse>;

@@ -1,0 +1,4 @@
+#include "tables/LevelSlotList.h"
+
+// The loading code is made once here rather than in every file that reads the table.
+template class TableReader<LevelSlotList, LevelSlot>;

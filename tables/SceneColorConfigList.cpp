@@ -1,0 +1,4 @@
+#include "tables/SceneColorConfigList.h"
+
+// The loading code is made once here rather than in every file that reads the table.
+template class TableReader<SceneColorConfigList, SceneColorConfig>;
