@@ -100,6 +100,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<detail::RoutineState>& state
     }
     state->wait = std::move(promise.wait);
     state->suspendFrame = Time::frameCount();
+    state->suspendFixedStep = Time::Clock().fixedStepCount();
     switch (state->wait.kind) {
         case WaitKind::Seconds: state->deadline = Time::timeAsDouble() + state->wait.seconds; break;
         case WaitKind::Realtime: state->deadline = Time::realtimeSinceStartupAsDouble() + state->wait.seconds; break;
@@ -128,7 +129,11 @@ void RoutineScheduler::ResumeWhere(Ready ready) {
 }
 
 void RoutineScheduler::ResumeFixedStep() {
-    ResumeWhere([](const detail::RoutineState& s) { return s.wait.kind == WaitKind::FixedUpdate; });
+    // A wait begun inside this very step waits for the next one.
+    const std::int64_t step = Time::Clock().fixedStepCount();
+    ResumeWhere([step](const detail::RoutineState& s) {
+        return s.wait.kind == WaitKind::FixedUpdate && s.suspendFixedStep < step;
+    });
 }
 
 void RoutineScheduler::ResumeAfterUpdate() {

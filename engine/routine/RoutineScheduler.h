@@ -1,6 +1,7 @@
 #pragma once
 // Runs the routines of one world: resumes each at the frame stage its wait names, in start order. Main thread only.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct RoutineState {
     WaitRequest wait;
     double deadline = 0.0;
     int suspendFrame = 0;
+    // Physics steps begun when the routine suspended (the current one counts when it suspended inside a step).
+    std::int64_t suspendFixedStep = 0;
     bool running = false;
     bool stopped = false;
     bool done = false;

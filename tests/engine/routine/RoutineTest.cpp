@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -194,6 +195,40 @@ TEST_F(RoutineTest, nested_routines_and_shared_operations_are_awaited) {
     op->Complete();
     host.StepFrame();
     EXPECT_EQ(script->steps, 1);
+}
+
+// A physics-step wait resumes at the end of the next physics step, whether it began in Update or inside a step.
+struct StepCounter : MonoBehaviour {
+    bool startInFixedUpdate = false;
+    bool started = false;
+    std::vector<std::int64_t> steps;
+    void FixedUpdate() override {
+        if (startInFixedUpdate && !started) Begin();
+    }
+    void Update() override {
+        if (!startInFixedUpdate && !started) Begin();
+    }
+    void Begin() {
+        started = true;
+        StartRoutine(EachStep());
+    }
+    Routine EachStep() {
+        for (;;) {
+            steps.push_back(Time::Clock().fixedStepCount());
+            co_await Wait::FixedUpdate();
+        }
+    }
+};
+
+TEST(Routine, a_physics_step_wait_resumes_at_the_end_of_the_next_step) {
+    for (const bool inFixedUpdate : {false, true}) {
+        testing::HeadlessHost host({.frameSeconds = kFrame});
+        Time::SetFixedDeltaTime(static_cast<float>(kFrame));  // one step per frame
+        auto* c = GameObject::Create("c")->AddComponent<StepCounter>();
+        c->startInFixedUpdate = inFixedUpdate;
+        host.StepFrames(3);
+        EXPECT_EQ(c->steps, (std::vector<std::int64_t>{1, 2, 3})) << (inFixedUpdate ? "FixedUpdate" : "Update");
+    }
 }
 
 }  // namespace
