@@ -113,15 +113,7 @@ BridgeResult<DeviceLocale> LinuxDeviceBridge::Locale() {
 }
 
 BridgeResult<std::int64_t> LinuxDeviceBridge::ZoneOffsetMs(std::int64_t atUnixMs) {
-    const DeviceClock& clock = GetDeviceClock();
-    // The system clock can answer for any instant (daylight saving moves the offset); an injected clock has one
-    // offset, which is what a test or a headless host means.
-    if (dynamic_cast<const SystemDeviceClock*>(&clock) == nullptr) return clock.ZoneOffsetMs();
-    std::int64_t seconds = atUnixMs / 1000 - (atUnixMs % 1000 < 0 ? 1 : 0);
-    std::time_t when = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    if (localtime_r(&when, &local) == nullptr) return BridgeResult<std::int64_t>::Failure("localtime_r failed");
-    return static_cast<std::int64_t>(local.tm_gmtoff) * 1000;
+    return GetDeviceClock().ZoneOffsetMsAt(atUnixMs);
 }
 
 BridgeResult<std::int64_t> LinuxDeviceBridge::ElapsedRealtimeMs() { return GetDeviceClock().UptimeMs(); }

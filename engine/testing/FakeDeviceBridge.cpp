@@ -26,8 +26,8 @@ std::optional<std::string> FakeDeviceBridge::Enter(BridgeQuery query) {
 
 BridgeResult<DeviceLocale> FakeDeviceBridge::Locale() { return Answer(BridgeQuery::Locale, locale); }
 
-BridgeResult<std::int64_t> FakeDeviceBridge::ZoneOffsetMs(std::int64_t) {
-    return Answer(BridgeQuery::ZoneOffset, GetDeviceClock().ZoneOffsetMs());
+BridgeResult<std::int64_t> FakeDeviceBridge::ZoneOffsetMs(std::int64_t atUnixMs) {
+    return Answer(BridgeQuery::ZoneOffset, GetDeviceClock().ZoneOffsetMsAt(atUnixMs));
 }
 
 BridgeResult<std::int64_t> FakeDeviceBridge::ElapsedRealtimeMs() {

@@ -64,7 +64,25 @@ std::int64_t ClampTicks(std::int64_t t) {
     return t < DateTime::MinTicks ? DateTime::MinTicks : (t > DateTime::MaxTicks ? DateTime::MaxTicks : t);
 }
 
-std::int64_t ZoneTicks() { return GetDeviceClock().ZoneOffsetMs() * TimeSpan::TicksPerMillisecond; }
+// The zone's offset in ticks at the instant `utcTicks` names.
+std::int64_t OffsetAtUtc(std::int64_t utcTicks) {
+    constexpr std::int64_t perMs = TimeSpan::TicksPerMillisecond;
+    const std::int64_t d = utcTicks - DateTime::UnixEpochTicks;
+    const std::int64_t ms = d >= 0 ? d / perMs : -((-d + perMs - 1) / perMs);
+    return GetDeviceClock().ZoneOffsetMsAt(ms) * perMs;
+}
+
+// The offset local wall time `localTicks` has. A wall time that occurs twice (clocks set back) or never (clocks set
+// forward) takes the smaller offset of the two around it, the zone's standard time, as the runtime does.
+std::int64_t OffsetAtLocal(std::int64_t localTicks) {
+    const std::int64_t before = OffsetAtUtc(localTicks - kTicksPerDay);
+    const std::int64_t after = OffsetAtUtc(localTicks + kTicksPerDay);
+    if (before == after) return before;
+    const bool beforeFits = OffsetAtUtc(localTicks - before) == before;
+    const bool afterFits = OffsetAtUtc(localTicks - after) == after;
+    if (beforeFits != afterFits) return beforeFits ? before : after;
+    return before < after ? before : after;
+}
 
 std::int64_t AddClamped(std::int64_t a, std::int64_t b) {
     std::int64_t r = 0;
@@ -176,11 +194,11 @@ bool FormatCustom(const DateTime& d, std::string_view f, std::string& out) {
             case 'g': out += "A.D."; i += static_cast<std::size_t>(n); break;
             case 'K':
                 if (d.Kind() == DateTimeKind::Utc) out.push_back('Z');
-                else if (d.Kind() == DateTimeKind::Local) AppendOffset(out, ZoneTicks(), 3);
+                else if (d.Kind() == DateTimeKind::Local) AppendOffset(out, OffsetAtLocal(d.Ticks()), 3);
                 ++i;
                 break;
             case 'z':
-                AppendOffset(out, d.Kind() == DateTimeKind::Utc ? 0 : ZoneTicks(), n);
+                AppendOffset(out, d.Kind() == DateTimeKind::Utc ? 0 : OffsetAtLocal(d.Ticks()), n);
                 i += static_cast<std::size_t>(n);
                 break;
             case ':': out.push_back(':'); ++i; break;
@@ -416,7 +434,8 @@ DateTime DateTime::UtcNow() noexcept {
 }
 DateTime DateTime::Now() noexcept {
     const DeviceClock& clock = GetDeviceClock();
-    return DateTime(AddClamped(UnixEpochTicks, (clock.NowUnixMs() + clock.ZoneOffsetMs()) * TimeSpan::TicksPerMillisecond),
+    const std::int64_t now = clock.NowUnixMs();
+    return DateTime(AddClamped(UnixEpochTicks, (now + clock.ZoneOffsetMsAt(now)) * TimeSpan::TicksPerMillisecond),
                     DateTimeKind::Local);
 }
 DateTime DateTime::Today() noexcept { return Now().Date(); }
@@ -454,7 +473,7 @@ DateTime DateTime::FromDateData(std::uint64_t word) noexcept {
 
 std::int64_t DateTime::ToBinary() const noexcept {
     if (Kind() != DateTimeKind::Local) return static_cast<std::int64_t>(data_);
-    std::int64_t ticks = Ticks() - ZoneTicks();
+    std::int64_t ticks = Ticks() - OffsetAtLocal(Ticks());
     if (ticks < 0) ticks += kTicksCeiling;
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) | kLocalMask);
 }
@@ -464,7 +483,7 @@ DateTime DateTime::FromBinary(std::int64_t binary) noexcept {
     if ((word & kLocalMask) == 0) return FromDateData(word);
     auto ticks = static_cast<std::int64_t>(word & kTicksMask);
     if (ticks > kTicksCeiling - kTicksPerDay) ticks -= kTicksCeiling;
-    return DateTime(AddClamped(ticks, ZoneTicks()), DateTimeKind::Local);
+    return DateTime(AddClamped(ticks, OffsetAtUtc(ticks)), DateTimeKind::Local);
 }
 
 DateTime DateTime::Add(TimeSpan span) const noexcept { return AddTicks(span.Ticks()); }
@@ -504,11 +523,11 @@ DateTime DateTime::AddYears(int years) const noexcept {
 
 DateTime DateTime::ToUniversalTime() const noexcept {
     if (Kind() == DateTimeKind::Utc) return *this;
-    return DateTime(AddClamped(Ticks(), -ZoneTicks()), DateTimeKind::Utc);
+    return DateTime(AddClamped(Ticks(), -OffsetAtLocal(Ticks())), DateTimeKind::Utc);
 }
 DateTime DateTime::ToLocalTime() const noexcept {
     if (Kind() == DateTimeKind::Local) return *this;
-    return DateTime(AddClamped(Ticks(), ZoneTicks()), DateTimeKind::Local);
+    return DateTime(AddClamped(Ticks(), OffsetAtUtc(Ticks())), DateTimeKind::Local);
 }
 
 std::int64_t DateTime::ToUnixTimeMilliseconds() const noexcept {

@@ -1,7 +1,8 @@
 #pragma once
 // A calendar date and time: 100-ns ticks since 0001-01-01 00:00:00 and a kind (unspecified, UTC, local), stored in one
 // 64-bit word with the kind in the top two bits, as the runtime's binary form has it. Local time is UTC plus the
-// device clock's zone offset (engine/time DeviceClock), so tests move it with a fake clock.
+// device clock's zone offset at that instant (engine/time DeviceClock: the system's zone rules, or one fixed offset
+// that a test or the headless host injects).
 #include <compare>
 #include <cstdint>
 #include <optional>

@@ -35,10 +35,14 @@ std::int64_t SystemDeviceClock::NowUnixMs() const {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t SystemDeviceClock::ZoneOffsetMs() const {
-    std::time_t now = std::time(nullptr);
+std::int64_t SystemDeviceClock::ZoneOffsetMs() const { return ZoneOffsetMsAt(NowUnixMs()); }
+
+std::int64_t SystemDeviceClock::ZoneOffsetMsAt(std::int64_t unixMs) const {
+    // Whole seconds toward negative infinity, so the last millisecond before a change still has the old offset.
+    const std::int64_t seconds = unixMs / 1000 - (unixMs % 1000 < 0 ? 1 : 0);
+    const auto when = static_cast<std::time_t>(seconds);
     std::tm local{};
-    localtime_r(&now, &local);
+    if (localtime_r(&when, &local) == nullptr) return 0;  // beyond what the C library can convert: counted as UTC
     return static_cast<std::int64_t>(local.tm_gmtoff) * 1000;
 }
 

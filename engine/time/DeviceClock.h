@@ -11,6 +11,12 @@ public:
     virtual ~DeviceClock() = default;
     virtual std::int64_t NowUnixMs() const = 0;    // ms since 1970-01-01 UTC
     virtual std::int64_t ZoneOffsetMs() const = 0;  // local time minus UTC, at NowUnixMs()
+    // Local time minus UTC at the instant `unixMs` (daylight saving moves it). A clock with one fixed offset (a test's
+    // or a headless host's) answers that offset for every instant.
+    virtual std::int64_t ZoneOffsetMsAt(std::int64_t unixMs) const {
+        (void)unixMs;
+        return ZoneOffsetMs();
+    }
     virtual std::int64_t UptimeMs() const = 0;      // ms since the device booted, sleep included
 };
 
@@ -23,6 +29,8 @@ class SystemDeviceClock final : public DeviceClock {
 public:
     std::int64_t NowUnixMs() const override;
     std::int64_t ZoneOffsetMs() const override;
+    // The system's zone rules through the C library.
+    std::int64_t ZoneOffsetMsAt(std::int64_t unixMs) const override;
     std::int64_t UptimeMs() const override;
 };
 

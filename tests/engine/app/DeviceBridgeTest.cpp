@@ -15,6 +15,7 @@
 #include "engine/app/Screen.h"
 #include "engine/testing/FakeDeviceBridge.h"
 #include "engine/testing/FakeDeviceClock.h"
+#include "engine/testing/SystemZone.h"
 #include "engine/time/DeviceClock.h"
 
 namespace engine {
@@ -153,10 +154,8 @@ TEST(DeviceBridge, the_current_bridge_can_be_replaced_and_restored) {
 }
 
 TEST(LinuxDeviceBridge, system_clock_gives_each_instant_its_own_offset) {
-    if (!fs::exists("/usr/share/zoneinfo/Europe/Berlin")) GTEST_SKIP() << "no zone data";
-    SetDeviceClock(nullptr);
-    setenv("TZ", "Europe/Berlin", 1);
-    tzset();
+    const engine::testing::SystemZone zone("Europe/Berlin");
+    if (!zone.installed()) GTEST_SKIP() << "no zone data";
     LinuxDeviceBridge bridge;
     const std::int64_t january = 1767225600000;  // 2026-01-01 UTC
     const std::int64_t july = 1782864000000;     // 2026-07-01 UTC

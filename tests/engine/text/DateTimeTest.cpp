@@ -5,6 +5,7 @@
 
 #include "ExpectedRows.h"
 #include "engine/testing/FakeDeviceClock.h"
+#include "engine/testing/SystemZone.h"
 #include "engine/text/DateTime.h"
 
 using namespace engine;
@@ -122,6 +123,49 @@ TEST_F(DateTimeClock, local_binary_form_stores_utc_and_reads_back_in_the_zone) {
     clock_->SetZoneOffsetMs(2 * 3600 * 1000);
     const DateTime early(TimeSpan::TicksPerHour, DateTimeKind::Local);
     EXPECT_EQ(DateTime::FromBinary(early.ToBinary()).Ticks(), early.Ticks());
+}
+
+// Each instant has its own offset: summer and winter, a wall time skipped when clocks go forward and one that occurs
+// twice when they go back (both read as standard time).
+TEST(DateTimeZone, system_zone_gives_each_instant_its_own_offset) {
+    const engine::testing::SystemZone zone("America/New_York");
+    if (!zone.installed()) GTEST_SKIP() << "no zone data";
+    struct Case {
+        const char* name;
+        DateTime utc;
+        const char* local;
+    };
+    const Case toLocal[] = {
+        {"summer", At(2026, 7, 1, 12, 0, 0, DateTimeKind::Utc), "2026-07-01 08:00 -04:00"},
+        {"winter", At(2026, 1, 1, 12, 0, 0, DateTimeKind::Utc), "2026-01-01 07:00 -05:00"},
+        {"last standard second", At(2026, 3, 8, 6, 59, 59, DateTimeKind::Utc), "2026-03-08 01:59 -05:00"},
+        {"first summer second", At(2026, 3, 8, 7, 0, 0, DateTimeKind::Utc), "2026-03-08 03:00 -04:00"},
+        {"unspecified reads as utc", At(2026, 7, 1, 12), "2026-07-01 08:00 -04:00"},
+    };
+    for (const Case& c : toLocal) {
+        SCOPED_TRACE(c.name);
+        const DateTime local = c.utc.ToLocalTime();
+        EXPECT_EQ(local.ToString("yyyy-MM-dd HH:mm zzz"), c.local);
+        EXPECT_EQ(DateTime::FromBinary(local.ToBinary()).Ticks(), local.Ticks());
+    }
+    const Case toUtc[] = {
+        {"summer", At(2026, 7, 1, 8, 0, 0, DateTimeKind::Local), "2026-07-01 12:00"},
+        {"winter", At(2026, 1, 1, 7), "2026-01-01 12:00"},
+        {"skipped", At(2026, 3, 8, 2, 30, 0, DateTimeKind::Local), "2026-03-08 07:30"},
+        {"twice", At(2026, 11, 1, 1, 30, 0, DateTimeKind::Local), "2026-11-01 06:30"},
+        {"after the change back", At(2026, 11, 1, 2, 30, 0, DateTimeKind::Local), "2026-11-01 07:30"},
+    };
+    for (const Case& c : toUtc) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.utc.ToUniversalTime().ToString("yyyy-MM-dd HH:mm"), c.local);
+    }
+}
+
+// A clock a test injects has one offset, whatever the instant.
+TEST_F(DateTimeClock, an_injected_offset_holds_for_every_instant) {
+    clock_->SetZoneOffsetMs(-5 * 3600 * 1000);
+    EXPECT_EQ(At(2026, 7, 1, 12, 0, 0, DateTimeKind::Utc).ToLocalTime().ToString("HH:mm zzz"), "07:00 -05:00");
+    EXPECT_EQ(At(2026, 1, 1, 12, 0, 0, DateTimeKind::Utc).ToLocalTime().ToString("HH:mm zzz"), "07:00 -05:00");
 }
 
 TEST(DateTime, stamps_round_trip_both_ways) {

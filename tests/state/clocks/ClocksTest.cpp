@@ -11,6 +11,7 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/FakeDeviceClock.h"
+#include "engine/testing/SystemZone.h"
 #include "engine/text/DateTime.h"
 #include "engine/time/DeviceClock.h"
 #include "state/GameData.h"
@@ -81,6 +82,20 @@ TEST_F(ClocksTest, long_to_time_writes_the_local_date_of_unix_seconds) {
             row.format ? TimeHelper::LongToTime(row.seconds, *row.format) : TimeHelper::LongToTime(row.seconds);
         EXPECT_EQ(text, row.expected) << row.name;
     }
+}
+
+// Local time takes each instant's own offset, as the day numbers do, not today's.
+TEST(ClocksZoneTest, local_text_and_unix_millis_use_each_instants_offset) {
+    const engine::testing::SystemZone zone("America/New_York");
+    if (!zone.installed()) GTEST_SKIP() << "no zone data";
+    const std::int64_t july = UtcMs(2026, 7, 1, 12);
+    const std::int64_t january = UtcMs(2026, 1, 1, 12);
+    EXPECT_EQ(TimeHelper::LongToTime(july / 1000), "2026/07/01 08:00:00");
+    EXPECT_EQ(TimeHelper::LongToTime(january / 1000), "2026/01/01 07:00:00");
+    EXPECT_EQ(TimeUtils::ToUnixMillis(*DateTime::Create(2026, 7, 1, 8)), july);
+    EXPECT_EQ(TimeUtils::ToUnixMillis(*DateTime::Create(2026, 1, 1, 7)), january);
+    EXPECT_EQ(TimeUtils::toDay(july), (july + TimeUtils::getOffset(july)) / TimeUtils::MILLIS_IN_DAY);
+    EXPECT_EQ(TimeUtils::getOffset(july), -4 * kHour);
 }
 
 TEST_F(ClocksTest, client_clock_counts_local_wall_time_so_it_leads_device_time_by_the_offset) {
