@@ -10,6 +10,7 @@
 #include "framework/random/Num.h"
 #include "framework/runtime/Singleton.h"
 #include "gameplay/SceneContent.h"
+#include "services/StatisticsUtils.h"
 #include "tables/AppearanceControlList.h"
 #include "tables/CashTargetList.h"
 #include "tables/CurveControlList.h"
@@ -149,7 +150,11 @@ GameConfigController::GameConfigController(Seams seams) : seams_(std::move(seams
     if (!seams_.registerListener) seams_.registerListener = [](GameConfigController&) {};
     if (!seams_.appFunId) seams_.appFunId = [] { return kAppFunId; };
     if (!seams_.userType) seams_.userType = [] { return kUserTypeOrganic; };
-    if (!seams_.statistics) seams_.statistics = [](std::string_view, const engine::json::Json&) {};
+    if (!seams_.statistics) {
+        seams_.statistics = [](std::string_view name, const engine::json::Json& properties) {
+            StatisticsUtils::statisics(name, properties);
+        };
+    }
     if (!seams_.tips)
         seams_.tips = [](std::int32_t, const std::string&, std::int32_t, std::int32_t, float,
                          const std::optional<std::string>&) {};

@@ -117,6 +117,9 @@ public:
     GameConfigController(const GameConfigController&) = delete;
     GameConfigController& operator=(const GameConfigController&) = delete;
 
+    // The strategy user-type code through the seam (organic 1, dollar 2, robux 4).
+    std::int32_t UserTypeCode() const { return seams_.userType(); }
+
     // --- remote values (defaults until an app strategy record says otherwise) ---
     bool redeem_success = false;
     std::vector<std::int32_t> chest_gold{500, 50, 1000, 30, 2000, 20};

@@ -1,6 +1,7 @@
 #include "state/Global.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "engine/log/Debug.h"
@@ -62,3 +63,12 @@ std::string Global::GetText(std::int32_t index) {
 }
 
 std::string Global::GetSp() { return std::string(SpriteFolder(Utils::GetLauguage())); }
+
+std::int32_t Global::GetSubSeconds(engine::DateTime startTimer, engine::DateTime endTimer) {
+    // Ticks fit in 62 bits, so the difference cannot overflow 64.
+    std::int64_t ticks = endTimer.Ticks() - startTimer.Ticks();
+    if (ticks < 0) ticks = -ticks;
+    const std::int64_t seconds = ticks / 10'000'000;
+    return seconds > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                              : static_cast<std::int32_t>(seconds);
+}

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/text/DateTime.h"
 #include "state/GlobalCulture.h"
 
 class Global : public engine::MonoBehaviour {
@@ -24,4 +25,8 @@ public:
     static std::string_view TextColumn(std::string_view language);
     // The sprite folder for a device language code.
     static std::string_view SpriteFolder(std::string_view language);
+
+    // Whole seconds between the two times, either order, the fraction cut off; a gap past the 32-bit range (a time
+    // never set, at its minimum) gives 2147483647.
+    static std::int32_t GetSubSeconds(engine::DateTime startTimer, engine::DateTime endTimer);
 };

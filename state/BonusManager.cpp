@@ -1,0 +1,3 @@
+#include "state/BonusManager.h"
+
+void BonusManager::UpdateAfterFire(std::int32_t /*type*/) {}
