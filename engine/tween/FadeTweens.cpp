@@ -24,7 +24,7 @@ Tween OnComponent(C& component, T to, float duration, Get get, Set set) {
         return true;
     };
     core->apply = [ref, from, to, set](float e) {
-        if (C* c = ref.Get()) set(*c, e >= 1.0f ? to : detail::LerpValue(*from, to, e));
+        if (C* c = ref.Get()) set(*c, detail::TweenValue(*from, to, e));
     };
     return Tweens::Add(std::move(core));
 }
@@ -49,7 +49,7 @@ Tween OnMaterial(const std::shared_ptr<Material>& material, T to, float duration
         return true;
     };
     core->apply = [weak, from, to, set](float e) {
-        if (auto m = weak.lock()) set(*m, e >= 1.0f ? to : detail::LerpValue(*from, to, e));
+        if (auto m = weak.lock()) set(*m, detail::TweenValue(*from, to, e));
     };
     return Tweens::Add(std::move(core));
 }

@@ -28,6 +28,42 @@ void SequenceCore::Sort() {
 void SequenceCore::Render(float t, bool final) {
     const double length = duration;
     const double at = final && t >= 1.0f ? length : static_cast<double>(Eased(t)) * length;
+    const long long loop = renderLoop;
+    if (loop < lastLoop) {
+        // Moved back to an earlier loop (Goto, Restart): children follow, no callback runs going backwards.
+        ResetChildren();
+        lastLoop = loop;
+        Advance(at, false);
+        return;
+    }
+    if (loop > lastLoop) {
+        // The timeline wrapped: finish the loop it was in (its callbacks up to the far end run), then every loop
+        // skipped whole, then start the new one from its beginning.
+        const bool yoyo = loopType == LoopType::Yoyo;
+        auto backward = [yoyo](long long k) { return yoyo && (k % 2) == 1; };
+        auto finish = [&](long long k) {
+            Advance(backward(k) ? 0.0 : length, true);
+            if (!killed && !yoyo) ResetChildren();
+        };
+        finish(lastLoop);
+        // A frame longer than many loops runs each skipped loop's callbacks, up to a bound.
+        const long long skipped = loop - lastLoop - 1;
+        for (long long k = lastLoop + 1; k < lastLoop + 1 + std::min(skipped, 1000LL) && !killed; ++k) {
+            if (!backward(k)) {
+                lastPosition = -1.0;
+                Advance(length, true);
+            }
+            if (!killed) finish(k);
+        }
+        if (killed) return;
+        // A forward loop starts before its first item, so a callback at 0 runs in every loop.
+        if (!backward(loop)) lastPosition = -1.0;
+        lastLoop = loop;
+    }
+    Advance(at, true);
+}
+
+void SequenceCore::Advance(double at, bool callbacks) {
     const bool forward = at >= lastPosition;
     const double before = lastPosition;
     lastPosition = at;
@@ -35,7 +71,7 @@ void SequenceCore::Render(float t, bool final) {
         // Copy: a callback may add to the sequence.
         Item item = items[i];
         if (!item.tween) {
-            if (forward && before < item.start && item.start <= at) Call(item.callback);
+            if (callbacks && forward && before < item.start && item.start <= at) Call(item.callback);
             if (killed) return;
             continue;
         }
@@ -79,6 +115,9 @@ bool Sequence::Adopt(const Tween& tween) {
         return false;
     }
     Tweens::Adopt(*child);
+    // The sequence lives no longer than what its tweens animate: when one of those dies it ends silently.
+    if (child->targetId != 0) core_->AddLink(child->target.Get());
+    for (const auto& link : child->links) core_->AddLink(link.Get());
     return true;
 }
 

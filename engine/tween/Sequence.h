@@ -2,7 +2,8 @@
 // Sequence: tweens and callbacks laid out on one timeline. Append puts an item after everything so far, Join starts it
 // with the item appended last, Insert at a set time. A tween placed in a sequence is driven by it alone (its own
 // delay and loops count inside the sequence, endless loops as one). The sequence's own clock runs linearly unless it
-// is given an ease.
+// is given an ease. Callbacks run in every loop; the sequence ends silently when the target of a tween it holds, or
+// an object it is linked to (SetLink), dies.
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     std::vector<Item> items;
     double lastJoinStart = 0.0;
     double lastPosition = -1.0;  // the sequence time seen by the last render
+    long long lastLoop = 0;      // the loop of the last render
 
     SequenceCore() { ease = Ease::Linear; }
     double End() const;
@@ -30,6 +32,11 @@ public:
     void Render(float t, bool final) override;
     void ResetChildren() override;
     void Measure() override { duration = static_cast<float>(End()); }
+
+private:
+    // Moves this loop's timeline from the last position to `at`: children follow, and with `callbacks` the callbacks
+    // passed going forward run.
+    void Advance(double at, bool callbacks);
 };
 }  // namespace detail
 

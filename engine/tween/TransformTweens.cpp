@@ -54,7 +54,7 @@ Tween ValueTween(Transform& transform, T to, float duration, bool snapping, Get 
     core->apply = [ref, span, snapping, set](float e) {
         Transform* t = ref.Get();
         if (t == nullptr) return;
-        T v = e >= 1.0f ? span->to : detail::LerpValue(span->from, span->to, e);
+        T v = detail::TweenValue(span->from, span->to, e);
         if (snapping) v = Snap(v);
         set(*t, v);
     };
@@ -116,10 +116,10 @@ Tween Rotate(Transform& transform, Vector3 to, float duration, RotateMode mode, 
         Quaternion q;
         switch (mode) {
             case RotateMode::Fast:
-                q = e >= 1.0f ? span->to : Quaternion::SlerpUnclamped(span->from, span->to, e);
+                q = e == 1.0f ? span->to : Quaternion::SlerpUnclamped(span->from, span->to, e);
                 break;
             case RotateMode::FastBeyond360:
-                q = e >= 1.0f ? span->to : Quaternion::Euler(Vector3::LerpUnclamped(span->fromEuler, span->toEuler, e));
+                q = e == 1.0f ? span->to : Quaternion::Euler(Vector3::LerpUnclamped(span->fromEuler, span->toEuler, e));
                 break;
             case RotateMode::WorldAxisAdd: q = Quaternion::Euler(span->toEuler * e) * span->from; break;
             case RotateMode::LocalAxisAdd: q = span->from * Quaternion::Euler(span->toEuler * e); break;

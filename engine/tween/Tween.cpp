@@ -22,7 +22,18 @@ void TweenCore::SetTarget(Object* object) {
     }
 }
 
+void TweenCore::AddLink(const Object* object) {
+    if (object == nullptr) return;
+    for (const auto& link : links) {
+        if (link.Get() == object) return;
+    }
+    links.emplace_back(const_cast<Object*>(object));
+}
+
 bool TweenCore::TargetGone() const {
+    for (const auto& link : links) {
+        if (!link) return true;
+    }
     if (hasPlainTarget) return plainTarget.expired();
     return targetId != 0 && !target;
 }
@@ -92,6 +103,7 @@ void TweenCore::Goto(double pos) {
         if (t >= 1.0) t = 1.0;  // rounding at a loop edge
     }
     const bool backward = loopType == LoopType::Yoyo && (loopIndex % 2) == 1;
+    renderLoop = loopIndex;
     const float progress = static_cast<float>(backward ? 1.0 - t : t);
     try {
         Render(progress, complete);
@@ -130,6 +142,7 @@ void TweenCore::Rewind(bool includeDelay) {
     completed = false;
     completedLoops = 0;
     position = includeDelay ? 0.0 : (delay > 0.0f ? delay : 0.0f);
+    renderLoop = 0;
     if (started) {
         if (TargetGone()) {
             Kill(true);
@@ -195,6 +208,10 @@ Tween& Tween::SetRelative(bool relative) {
 }
 Tween& Tween::SetTarget(Object* target) {
     if (core_) core_->SetTarget(target);
+    return *this;
+}
+Tween& Tween::SetLink(const Object* owner) {
+    if (core_) core_->AddLink(owner);
     return *this;
 }
 Tween& Tween::OnStart(Delegate<void()> callback) {

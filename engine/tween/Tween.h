@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
@@ -43,6 +44,9 @@ public:
     ObjectId ownerId = 0;  // the game object of a component target
     std::weak_ptr<const void> plainTarget;
     bool hasPlainTarget = false;
+    // Objects whose death ends the tween silently (SetLink, and a sequence's children's targets); unlike the
+    // target they are not reached by Kill(target).
+    std::vector<Ref<Object>> links;
 
     Delegate<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 
@@ -55,8 +59,11 @@ public:
     bool playing = true;
     bool inSequence = false;
     std::uint64_t serial = 0;
+    long long renderLoop = 0;  // the loop the current Render call shows (0-based)
 
     void SetTarget(Object* object);
+    void AddLink(const Object* object);
+    // The target, a plain target or a linked object is gone.
     bool TargetGone() const;
     // Infinity for endless loops.
     double FullDuration() const;
@@ -85,7 +92,8 @@ protected:
 class ClosureTween final : public TweenCore {
 public:
     std::function<bool()> startup;                  // captures start values; false when the target is gone
-    // Eased progress: exactly 1 at the end of a forward loop, exactly 0 at its start; apply the exact end value there.
+    // Eased progress: exactly 1 only at the end of a forward loop (Back and Elastic pass 1 in mid-flight), exactly 0
+    // at its start; apply the exact end value there.
     std::function<void(float eased)> apply;
 
     bool Startup() override { return startup ? startup() : true; }
@@ -113,6 +121,10 @@ public:
     Tween& SetRelative(bool relative = true);
     // Ties the tween's life to an engine object: it ends silently when that object dies, and Kill(target) reaches it.
     Tween& SetTarget(Object* target);
+    // Ties the tween's life to an object (a view) without making it the target: when the object dies the tween ends
+    // silently, with no callbacks. Every sequence a view builds links to the view, so its callbacks never run on a
+    // destroyed view. Several links may be added.
+    Tween& SetLink(const Object* owner);
     Tween& OnStart(Delegate<void()> callback);
     Tween& OnUpdate(Delegate<void()> callback);
     Tween& OnStepComplete(Delegate<void()> callback);

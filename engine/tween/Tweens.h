@@ -53,6 +53,13 @@ T LerpValue(const T& a, const T& b, float t) {
         return a + (b - a) * t;
     }
 }
+
+// The value at eased progress `e`: the exact end only at the end of the time (an ease gives exactly 1 there); an
+// overshooting ease (Back, Elastic) mid-flight reads above 1 and goes past the end.
+template <class T>
+T TweenValue(const T& from, const T& to, float e) {
+    return e == 1.0f ? to : LerpValue(from, to, e);
+}
 }  // namespace detail
 
 template <class T>
@@ -72,7 +79,7 @@ Tween Tweens::To(std::function<T()> getter, std::function<void(T)> setter, T end
         return true;
     };
     core->apply = [state, setter](float e) {
-        if (setter) setter(e >= 1.0f ? state->end : detail::LerpValue(state->start, state->end, e));
+        if (setter) setter(detail::TweenValue(state->start, state->end, e));
     };
     return Add(std::move(core));
 }

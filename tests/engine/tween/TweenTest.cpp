@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
 #include "engine/tween/FadeTweens.h"
@@ -258,6 +259,112 @@ TEST_F(TweenTest, a_throwing_completion_is_logged_and_other_tweens_go_on) {
     host_.StepFrames(2);
     EXPECT_EQ(a, 1.0f);
     EXPECT_EQ(b, 1.0f);
+}
+
+TEST_F(TweenTest, overshooting_eases_pass_the_end_value_in_mid_flight_and_end_on_it) {
+    struct Row {
+        Ease ease;
+        int frames;
+    };
+    for (const Row& row : {Row{Ease::OutBack, 7}, Row{Ease::OutElastic, 1}, Row{Ease::InOutBack, 8}}) {
+        Transform& t = MakeObject();
+        t.SetLocalScale(Vector3::one());
+        float value = 0.0f;
+        DOScale(t, 2.0f, 1.0f).SetEase(row.ease);
+        Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).SetEase(row.ease);
+        host_.StepFrames(row.frames);
+        const float expected = EaseEvaluate(row.ease, 0.1f * static_cast<float>(row.frames));
+        ASSERT_GT(expected, 1.0f);
+        EXPECT_NEAR(t.localScale().x, 1.0f + expected, 1e-4f);
+        EXPECT_NEAR(value, expected, 1e-4f);
+        host_.StepFrames(11 - row.frames);
+        EXPECT_EQ(t.localScale().x, 2.0f);
+        EXPECT_EQ(value, 1.0f);
+    }
+    EXPECT_NEAR(EaseEvaluate(Ease::OutBack, 0.7f), 1.080f, 1e-3f);
+}
+
+TEST_F(TweenTest, looping_sequences_run_their_callbacks_in_every_loop) {
+    struct Row {
+        int loops;
+        LoopType type;
+        int frames;
+        int first, last, steps;
+    };
+    // A callback at 0, an interval of 0.5, a callback at the end.
+    for (const Row& row : {Row{3, LoopType::Restart, 20, 3, 3, 3}, Row{-1, LoopType::Restart, 21, 5, 4, 4},
+                           Row{4, LoopType::Yoyo, 30, 2, 2, 4}}) {
+        int first = 0, last = 0, steps = 0;
+        Sequence s = Tweens::Sequence();
+        s.AppendCallback([&] { ++first; }).AppendInterval(0.5f).AppendCallback([&] { ++last; });
+        s.SetLoops(row.loops, row.type).OnStepComplete([&] { ++steps; });
+        host_.StepFrames(row.frames);
+        EXPECT_EQ(first, row.first) << row.loops;
+        EXPECT_EQ(last, row.last) << row.loops;
+        EXPECT_EQ(steps, row.steps) << row.loops;
+        s.Kill();  // the endless one would go on counting into the next row
+    }
+}
+
+TEST_F(TweenTest, a_frame_longer_than_several_loops_runs_each_loops_callbacks) {
+    int first = 0, last = 0;
+    Sequence s = Tweens::Sequence();
+    s.AppendCallback([&] { ++first; }).AppendInterval(0.2f).AppendCallback([&] { ++last; }).SetLoops(5);
+    Tweens::Update(0.1f, 0.1f);
+    Tweens::Update(0.75f, 0.75f);  // from loop 0 into loop 4
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(last, 4);
+    Tweens::Update(1.0f, 1.0f);
+    EXPECT_EQ(last, 5);
+}
+
+TEST_F(TweenTest, restarting_a_looped_sequence_runs_its_first_callback_once_more) {
+    int first = 0;
+    Sequence s = Tweens::Sequence();
+    s.AppendCallback([&] { ++first; }).AppendInterval(0.3f).SetLoops(-1).SetAutoKill(false);
+    host_.StepFrames(7);  // into the third loop
+    EXPECT_EQ(first, 3);
+    s.Restart();
+    EXPECT_EQ(first, 3);
+    host_.StepFrame();
+    EXPECT_EQ(first, 4);
+}
+
+// A view that a sequence's callback reaches through a plain pointer, as view code does.
+class FadingView : public MonoBehaviour {
+public:
+    int shown = 0;
+    void Show() { ++shown; }
+};
+
+TEST_F(TweenTest, a_sequence_linked_to_a_view_ends_silently_when_the_view_dies) {
+    GameObject* o = GameObject::Create("View");
+    auto* view = o->AddComponent<FadingView>();
+    int completions = 0;
+    Sequence s = Tweens::Sequence();
+    s.AppendInterval(0.5f).AppendCallback([view] { view->Show(); }).SetLink(view);
+    s.OnComplete([&] { ++completions; }).OnKill([&] { ++completions; });
+    host_.StepFrames(2);
+    Object::Destroy(o);
+    host_.StepFrames(6);  // under AddressSanitizer, a callback run here reads freed memory
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, a_sequence_ends_with_the_targets_of_the_tweens_it_holds) {
+    Transform& t = MakeObject();
+    int calls = 0;
+    Sequence s = Tweens::Sequence();
+    s.Append(DOScale(t, 2.0f, 0.2f)).AppendInterval(0.3f).AppendCallback([&t, &calls] {
+        t.SetLocalScale(Vector3::one());
+        ++calls;
+    });
+    host_.StepFrames(3);
+    Object::Destroy(t.gameObject());
+    host_.StepFrames(5);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(calls, 0);
 }
 
 }  // namespace
