@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
@@ -187,6 +188,20 @@ void SdlRenderBackend::DrawUi() {
         if (object == nullptr || rt == nullptr) continue;
         const float groupAlpha = CanvasGroup::EffectOn(*object).alpha;
         if (!(groupAlpha > 0.0f)) continue;
+        if (const Mask* mask = object->GetComponent<Mask>(); mask != nullptr && mask->enabled() && !mask->showMaskGraphic) {
+            continue;
+        }
+        // The same clip as the hit test: what a scroll view or a mask leaves visible.
+        if (const std::optional<Rect> clip = UiClip::ScreenClip(*object)) {
+            const int x0 = static_cast<int>(std::floor(clip->xMin()));
+            const int y0 = static_cast<int>(std::floor(static_cast<float>(m.height) - clip->yMax()));
+            const SDL_Rect box{x0, y0, static_cast<int>(std::ceil(clip->xMax())) - x0,
+                               static_cast<int>(std::ceil(static_cast<float>(m.height) - clip->yMin())) - y0};
+            if (box.w <= 0 || box.h <= 0) continue;
+            SDL_RenderSetClipRect(m.renderer, &box);
+        } else {
+            SDL_RenderSetClipRect(m.renderer, nullptr);
+        }
         Canvas* root = g->canvas()->rootCanvas();
         const Camera* camera = nullptr;
         if (root->renderMode == RenderMode::WorldSpace) {
@@ -284,6 +299,7 @@ void SdlRenderBackend::DrawUi() {
         }
         if (visible) m.Draw(texture, vertices);
     }
+    SDL_RenderSetClipRect(m.renderer, nullptr);
 }
 
 void SdlRenderBackend::DrawGui() {

@@ -4,6 +4,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/WorldHook.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -23,12 +24,27 @@ Canvas* ParentCanvas(const Canvas& canvas) {
     if (t == nullptr || t->parent() == nullptr) return nullptr;
     return t->parent()->gameObject()->GetComponentInParent<Canvas>();
 }
+
+WorldHook& PlacementHook() {
+    static WorldHook hook;
+    return hook;
+}
+
+// Rectangles that arrived under a new parent (a reparent, an instantiated view) take their places there.
+void FollowAnchorsEverywhere() {
+    for (Canvas* c : Canvas::AllCanvases()) {
+        if (!c->gameObject()->activeInHierarchy() || !c->isRootCanvas()) continue;
+        if (const RectTransform* rt = RectOf(*c)) rt->FollowAnchors();
+    }
+}
 }  // namespace
 
 void Canvas::OnAddedToWorld() {
     auto& all = Registry();
     std::erase_if(all, [](const Ref<Canvas>& c) { return !c; });
     all.emplace_back(this);
+    // Every frame starts with the rectangles placed, whether or not an event system runs.
+    PlacementHook().Ensure(FrameStage::BeginFrame, "CanvasPlacement", FollowAnchorsEverywhere);
 }
 
 std::vector<Canvas*> Canvas::AllCanvases() {
@@ -95,6 +111,7 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : AllCanvases()) {
         if (c->gameObject()->activeInHierarchy()) c->FitToScreen();
     }
+    FollowAnchorsEverywhere();
     // Deepest first, so a parent group measures children that are already laid out.
     std::vector<GameObject*> objects = AllSceneObjects(false);
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -85,7 +86,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         if (canvas == nullptr || !canvas->isActiveAndEnabled()) continue;
         GameObject* o = g->gameObject();
         if (!CanvasGroup::EffectOn(*o).blocksRaycasts) continue;
-        if (!g->Raycast(screenPoint)) continue;
+        if (!g->Raycast(screenPoint) || !UiClip::Contains(*o, screenPoint)) continue;
         Hit hit;
         hit.result.gameObject = Ref<GameObject>(o);
         hit.result.graphic = Ref<Graphic>(g);

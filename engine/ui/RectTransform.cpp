@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -34,10 +36,23 @@ void RectTransform::Sync() const {
     Transform* t = transform();
     if (t == nullptr) return;
     const Vector2 local = XY(t->localPosition());
+    const Vector2 reference = AnchorReference();
     if (!known_ || !(local == written_)) {
-        anchored_ = local - AnchorReference();
+        anchored_ = local - reference;
         written_ = local;
+        reference_ = reference;
         known_ = true;
+        return;
+    }
+    if (!(reference == reference_)) {
+        // The rectangle has a new parent (a reparent, an instantiated template) or its parent was resized: it
+        // follows its anchors there.
+        Vector3 moved = t->localPosition();
+        moved.x = reference.x + anchored_.x;
+        moved.y = reference.y + anchored_.y;
+        t->SetLocalPosition(moved);
+        written_ = XY(moved);
+        reference_ = reference;
     }
 }
 
@@ -45,11 +60,13 @@ void RectTransform::Apply() {
     Transform* t = transform();
     if (t == nullptr) return;
     Vector3 local = t->localPosition();
-    const Vector2 xy = AnchorReference() + anchored_;
+    const Vector2 reference = AnchorReference();
+    const Vector2 xy = reference + anchored_;
     local.x = xy.x;
     local.y = xy.y;
     t->SetLocalPosition(local);
     written_ = xy;
+    reference_ = reference;
     known_ = true;
 }
 
@@ -73,6 +90,11 @@ void RectTransform::ApplyChildren() {
             child->ApplyChildren();
         }
     }
+}
+
+void RectTransform::FollowAnchors() const {
+    Sync();
+    SyncChildren();
 }
 
 void RectTransform::ApplyTree() {
@@ -179,8 +201,11 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    // The rectangles above may not have been placed in a parent they arrived in this frame: place them first.
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* r = this; r != nullptr; r = r->parentRectTransform()) chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
     std::array<Vector3, 4> corners = GetLocalCorners();
-    Sync();
     if (Transform* t = transform()) {
         for (auto& c : corners) c = t->TransformPoint(c);
     }

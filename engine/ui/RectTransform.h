@@ -52,6 +52,9 @@ public:
 
     // Writes the local position again from the anchored position, here and below (after a parent changed size).
     void ApplyTree();
+    // Places this rectangle and those below it by their anchors wherever the parent is new or was resized since
+    // they were last placed; positions other code wrote are adopted instead. The canvas update runs it every frame.
+    void FollowAnchors() const;
 
 private:
     template <class F>
@@ -67,7 +70,8 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
     mutable Vector2 anchored_;
-    mutable Vector2 written_;  // the local x and y last written or adopted
+    mutable Vector2 written_;    // the local x and y last written or adopted
+    mutable Vector2 reference_;  // the anchor reference point in the parent at that time
     mutable bool known_ = false;
 };
 

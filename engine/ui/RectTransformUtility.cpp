@@ -42,6 +42,11 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               Camera* camera, Vector2& localPoint) {
+    // A rectangle flattened to a line or a point (a popup at scale 0 before its scale-in) covers no area; its
+    // inverse would map every point onto the pivot.
+    const Vector3 axisX = rect.transformRef().TransformVector(Vector3::right());
+    const Vector3 axisY = rect.transformRef().TransformVector(Vector3::up());
+    if (!(Vector3::Cross(axisX, axisY).sqrMagnitude() > 0.0f)) return false;
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
     const Vector3 local = rect.transformRef().InverseTransformPoint(world);

@@ -27,6 +27,8 @@ public:
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void SetVerticalNormalizedPosition(float v);
     bool dragging() const { return dragging_; }
+    // The viewport, or this object's own rectangle when none is set; what lies outside it is clipped.
+    RectTransform* viewRect() const { return View(); }
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

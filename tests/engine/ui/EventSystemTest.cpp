@@ -3,6 +3,8 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine::uitest {
 namespace {
@@ -163,6 +165,89 @@ TEST_F(EventSystemTest, a_press_selects_and_the_selected_object_is_updated_every
     Tap({300, 0});
     EXPECT_EQ(EventLog(), (std::vector<std::string>{"Back:enter", "Button:deselect", "Back:select", "Back:down",
                                                     "Back:up", "Back:click", "Back:exit"}));
+}
+
+TEST_F(UiTest, a_rectangle_scaled_to_zero_on_any_axis_takes_no_touch) {
+    for (const Vector3 scale : {Vector3{0, 0, 0}, Vector3{1, 0, 1}, Vector3{0, 1, 1}}) {
+        SCOPED_TRACE(scale.y);
+        EventLog().clear();
+        Image* corner = MakeImage(*canvas, "Corner", {400, 800}, {200, 200});
+        corner->gameObject()->AddComponent<ClickRecorder>();
+        Image* popup = MakeImage(*canvas, "Popup", {0, 0}, {600, 600});
+        popup->gameObject()->AddComponent<ClickRecorder>();
+        popup->transform()->SetLocalScale(scale);
+        Tap({400, 800});
+        Tap({0, 0});
+        EXPECT_EQ(EventLog(), (std::vector<std::string>{"Corner:enter", "Corner:down", "Corner:up", "Corner:click",
+                                                        "Corner:exit"}));
+        Object::DestroyImmediate(corner->gameObject());
+        Object::DestroyImmediate(popup->gameObject());
+    }
+}
+
+// A title above a 600 x 600 scroll view whose content holds rows 200 high; the list is scrolled so that the first
+// row lies under the title, outside the viewport.
+class ClipTest : public UiTest {
+protected:
+    ClipTest() {
+        MakeImage(*canvas, "Title", {0, 400}, {600, 200})->gameObject()->AddComponent<ClickRecorder>();
+        Image* view = MakeImage(*canvas, "Scroll", {0, 0}, {600, 600});
+        scroll = view->gameObject()->AddComponent<ScrollRect>();
+        RectTransform* content = MakeRect(*view, "Content", {0, -100}, {600, 1200});
+        scroll->content = Ref<RectTransform>(content);
+        for (int i = 0; i < 6; ++i) {
+            MakeImage(*content, "Row" + std::to_string(i), {0, 500.0f - 200.0f * static_cast<float>(i)}, {600, 200})
+                ->gameObject()
+                ->AddComponent<ClickRecorder>();
+        }
+    }
+    ScrollRect* scroll = nullptr;
+};
+
+TEST_F(ClipTest, rows_scrolled_out_of_the_viewport_take_no_touch_and_the_clip_is_the_viewport) {
+    struct Row {
+        const char* name;
+        Vector2 tap;
+        std::string hit;
+    };
+    // Content top at y 500: row 0 spans 300..500 (under the title), row 1 100..300 (in view).
+    for (const Row& row : {Row{"the title above the list", {0, 400}, "Title"}, Row{"a row in view", {0, 250}, "Row1"},
+                           Row{"below the viewport", {0, -400}, ""}}) {
+        SCOPED_TRACE(row.name);
+        EventLog().clear();
+        Tap(row.tap);
+        const std::vector<std::string> expected =
+            row.hit.empty() ? std::vector<std::string>{}
+                            : std::vector<std::string>{row.hit + ":enter", row.hit + ":down", row.hit + ":up",
+                                                       row.hit + ":click", row.hit + ":exit"};
+        EXPECT_EQ(EventLog(), expected);
+    }
+    const auto clip = UiClip::ScreenClip(*scroll->content->transformRef().GetChild(0)->gameObject());
+    ASSERT_TRUE(clip.has_value());
+    EXPECT_EQ(*clip, Rect::MinMaxRect(240, 660, 840, 1260));
+    EXPECT_FALSE(UiClip::ScreenClip(*scroll->gameObject()).has_value());
+}
+
+TEST_F(UiTest, masks_clip_their_subtree_and_nest) {
+    Image* outer = MakeImage(*canvas, "Outer", {0, 0}, {400, 400});
+    outer->gameObject()->AddComponent<RectMask2D>();
+    Image* inner = MakeImage(*outer, "Inner", {200, 0}, {400, 100});
+    inner->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    Image* leaf = MakeImage(*inner, "Leaf", {0, 0}, {1000, 1000});
+    leaf->gameObject()->AddComponent<ClickRecorder>();
+    const auto clip = UiClip::ScreenClip(*leaf->gameObject());
+    ASSERT_TRUE(clip.has_value());
+    EXPECT_EQ(*clip, Rect::MinMaxRect(540, 910, 740, 1010));
+    Tap({100, 0});
+    EXPECT_EQ(EventLog().size(), 5u);
+    EventLog().clear();
+    Tap({300, 0});  // inside the inner mask, outside the outer one
+    Tap({100, 100});
+    EXPECT_TRUE(EventLog().empty());
+    inner->GetComponent<Mask>()->SetEnabled(false);
+    outer->GetComponent<RectMask2D>()->SetEnabled(false);
+    Tap({300, 300});
+    EXPECT_EQ(EventLog().size(), 5u);
 }
 
 }  // namespace

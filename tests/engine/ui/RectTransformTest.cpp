@@ -2,6 +2,8 @@
 
 #include "UiFixture.h"
 #include "engine/app/Screen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Templates.h"
 
 namespace engine::uitest {
 namespace {
@@ -77,6 +79,69 @@ TEST_F(UiTest, moving_the_transform_directly_moves_the_anchored_position) {
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 33.0f);
     EXPECT_EQ(rt->rect().width, 33.0f);
     EXPECT_EQ(rt->anchoredPosition(), (Vector2{40, 60}));
+}
+
+// A rectangle built with no parent is placed against a zero-size parent; under the canvas it must follow its anchors.
+RectTransform* MakeLoose(const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size,
+                         Vector2 anchored) {
+    auto* rt = GameObject::Create(name)->AddComponent<RectTransform>();
+    rt->SetAnchorMin(anchorMin);
+    rt->SetAnchorMax(anchorMax);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(anchored);
+    return rt;
+}
+
+TEST_F(UiTest, rectangles_follow_their_anchors_in_a_new_parent_and_in_an_instantiated_template) {
+    Templates::Register("UIView/Placed", [] {
+        RectTransform* root = MakeLoose("Popup", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {600, 200}, {0, -100});
+        RectTransform* panel = MakeLoose("Panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        panel->transformRef().SetParent(&root->transformRef(), false);
+        RectTransform* close = MakeLoose("Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {80, 80}, {-60, -60});
+        close->transformRef().SetParent(&panel->transformRef(), false);
+        return root->gameObject();
+    });
+    Templates::Register("UIView/Stretched", [] {
+        RectTransform* root = MakeLoose("Stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        RectTransform* close = MakeLoose("Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {80, 80}, {-60, -60});
+        close->transformRef().SetParent(&root->transformRef(), false);
+        return root->gameObject();
+    });
+    GameObject* popup = Instantiate(Templates::Load("UIView/Placed"), canvas->transform(), false);
+    GameObject* stretched = Instantiate(Templates::Load("UIView/Stretched"), canvas->transform(), false);
+    RectTransform* bar = MakeLoose("TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 120}, {0, 0});
+    bar->transformRef().SetParent(canvas->transform(), false);
+
+    // The pivot's place on screen, from the world corners (which place the rectangles above first).
+    auto pivotAt = [](const RectTransform& rt) {
+        const auto c = rt.GetWorldCorners();
+        return Vector2{c[0].x + (c[2].x - c[0].x) * rt.pivot().x, c[0].y + (c[2].y - c[0].y) * rt.pivot().y};
+    };
+    auto* top = popup->GetComponent<RectTransform>();
+    auto* close = stretched->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>();
+    auto* nested = popup->transform()->GetChild(0)->GetChild(0)->gameObject()->GetComponent<RectTransform>();
+    // Read before any frame, and again after one, when the transforms themselves have been placed.
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(top->anchoredPosition(), (Vector2{0, -100}));
+        EXPECT_EQ(pivotAt(*top), (Vector2{540, 1820}));
+        EXPECT_EQ(pivotAt(*close), (Vector2{1020, 1860}));
+        EXPECT_EQ(pivotAt(*nested), (Vector2{540 + 300 - 60, 1820 - 60}));
+        EXPECT_EQ(pivotAt(*bar), (Vector2{540, 1920}));
+        EXPECT_EQ(bar->GetWorldCorners()[0].x, 0.0f);
+        EXPECT_EQ(bar->GetWorldCorners()[2].x, 1080.0f);
+        host.StepFrame();
+    }
+    EXPECT_NEAR(popup->transform()->position().y, 1820.0f, 1e-3f);
+    EXPECT_NEAR(close->transformRef().position().x, 1020.0f, 1e-3f);
+    EXPECT_NEAR(close->transformRef().position().y, 1860.0f, 1e-3f);
+    EXPECT_NEAR(bar->transformRef().position().y, 1920.0f, 1e-3f);
+    // Moved on to another parent, it follows its anchors there too.
+    RectTransform* holder = MakeRect(*canvas, "Holder", {0, -500}, {400, 400});
+    popup->transform()->SetParent(&holder->transformRef(), false);
+    host.StepFrame();
+    EXPECT_NEAR(popup->transform()->position().y, 960.0f - 500.0f + 200.0f - 100.0f, 1e-3f);
 }
 
 }  // namespace
