@@ -11,6 +11,7 @@ std::string_view Describe(CryptoError error) {
         case CryptoError::CipherLength: return "the cipher text is not a whole number of blocks";
         case CryptoError::Padding: return "the padding is not PKCS#7";
         case CryptoError::Base64Format: return "the text is not Base64";
+        case CryptoError::AesKeySize: return "the key is not 16, 24 or 32 bytes";
     }
     return "unknown error";
 }

@@ -18,6 +18,7 @@ enum class CryptoError {
     CipherLength,  // a cipher text that is empty or not whole blocks
     Padding,       // the deciphered padding is not PKCS#7
     Base64Format,  // not Base64 text
+    AesKeySize,    // an AES key is not 16, 24 or 32 bytes
 };
 
 std::string_view Describe(CryptoError error);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,8 @@ public:
     // Replaces whatever the key held, of any kind. A durable backend has the value on disk when this returns.
     virtual void Set(std::string_view key, PrefValue value) = 0;
     virtual void Delete(std::string_view key) = 0;
+    // Every key beginning with `prefix`, sorted by byte value.
+    virtual std::vector<std::string> KeysWithPrefix(std::string_view prefix) const = 0;
     virtual void DeleteAll() = 0;
     // Writes are durable already; a backend may tidy its files here.
     virtual void Save() = 0;

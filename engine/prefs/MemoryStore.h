@@ -10,6 +10,9 @@ public:
     const PrefValue* Find(std::string_view key) const override { return cache_.Find(key); }
     void Set(std::string_view key, PrefValue value) override { cache_.Set(key, std::move(value)); }
     void Delete(std::string_view key) override { cache_.Delete(key); }
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const override {
+        return cache_.KeysWithPrefix(prefix);
+    }
     void DeleteAll() override { cache_.Clear(); }
     void Save() override {}
 

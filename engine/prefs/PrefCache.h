@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+#include <algorithm>
 #include <utility>
 
 #include "engine/prefs/KeyValueStore.h"
@@ -27,6 +29,16 @@ public:
 
     void Delete(std::string_view key) {
         if (const auto it = map_.find(key); it != map_.end()) map_.erase(it);
+    }
+
+    // Every key that starts with `prefix`, sorted (the table itself has no order).
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const {
+        std::vector<std::string> keys;
+        for (const auto& entry : map_) {
+            if (std::string_view(entry.first).substr(0, prefix.size()) == prefix) keys.push_back(entry.first);
+        }
+        std::sort(keys.begin(), keys.end());
+        return keys;
     }
 
     void Clear() { map_.clear(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/KeyValueStore.h"
 
@@ -25,6 +26,8 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static bool HasKey(std::string_view key);
+    // Every stored key beginning with `prefix`, sorted by byte value.
+    static std::vector<std::string> KeysWithPrefix(std::string_view prefix) { return Store().KeysWithPrefix(prefix); }
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();

@@ -24,6 +24,9 @@ public:
     // A write that the file refuses (disk full, I/O error) is logged; the value still reads back in this process.
     void Set(std::string_view key, PrefValue value) override;
     void Delete(std::string_view key) override;
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const override {
+        return cache_.KeysWithPrefix(prefix);
+    }
     void DeleteAll() override;
     // Moves the write-ahead log into the main file; the values were durable before.
     void Save() override;

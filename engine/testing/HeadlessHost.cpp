@@ -1,6 +1,8 @@
 #include "engine/testing/HeadlessHost.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
@@ -8,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/physics/PointerOnColliders.h"
 #include "engine/prefs/MemoryStore.h"
 #include "engine/prefs/Prefs.h"
@@ -73,6 +76,17 @@ void HeadlessHost::StepSeconds(double seconds) {
     const double start = World::Current().clock().realtimeSinceStartup();
     // The slack keeps float rounding from adding a frame (1 s at 1/60 s is 60 frames).
     while (World::Current().clock().realtimeSinceStartup() - start < seconds - 1e-9) StepFrame();
+}
+
+bool HeadlessHost::WaitForHttp(double maxWallSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxWallSeconds);
+    const std::shared_ptr<HttpTransport> transport = GetHttpTransport();
+    for (;;) {
+        transport->Poll();
+        if (transport->InFlight() == 0) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 bool HeadlessHost::LoadScene(std::string_view name) { return World::Current().LoadSceneNow(name); }

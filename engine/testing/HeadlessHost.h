@@ -59,6 +59,11 @@ public:
     void PassRealTime(double seconds);
     void RaiseQuit();
 
+    // Polls the installed HTTP transport in real time, without stepping a frame or moving the injected clocks, until
+    // nothing is in flight or `maxWallSeconds` passed; true when nothing is left. Step a frame afterwards so the
+    // routines awaiting the replies resume.
+    bool WaitForHttp(double maxWallSeconds = 10.0);
+
 private:
     void AdvanceDeviceClock(double seconds);
 

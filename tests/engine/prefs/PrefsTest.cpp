@@ -204,3 +204,17 @@ TEST(PrefsFacade, without_a_backend_an_in_memory_store_serves) {
 }
 
 }  // namespace
+
+TEST_P(PrefsDeletes, keys_with_a_prefix_are_listed_sorted_across_reopening) {
+    Open();
+    Prefs::SetString("APP_FIRST_INSTALL_7", "1");
+    Prefs::SetString("APP_FIRST_INSTALL_12", "2");
+    Prefs::SetString("APP_FIRST_INSTALL", "3");
+    Prefs::SetInt("APP_FIRST", 4);
+    Prefs::DeleteKey("APP_FIRST_INSTALL_12");
+    Open();
+    EXPECT_EQ(Prefs::KeysWithPrefix("APP_FIRST_INSTALL_"), std::vector<std::string>{"APP_FIRST_INSTALL_7"});
+    EXPECT_EQ(Prefs::KeysWithPrefix("APP_FIRST_INSTALL").size(), 2u);
+    EXPECT_TRUE(Prefs::KeysWithPrefix("none").empty());
+    EXPECT_EQ(Prefs::KeysWithPrefix("").size(), 3u);
+}
