@@ -13,6 +13,9 @@ struct GiftFragmentRescouse {
     std::int32_t WeightsOfPuzzleBubble = 0;
     std::int32_t WeightsOfLuckySpin = 0;
 
+    // Lists of rows are compared by value (the stored gift lists read back to the same records).
+    friend bool operator==(const GiftFragmentRescouse&, const GiftFragmentRescouse&) = default;
+
     static void DescribeMembers(engine::json::Members<GiftFragmentRescouse>& m) {
         m.Field("Id", &GiftFragmentRescouse::Id)
             .Field("Name", &GiftFragmentRescouse::Name)
