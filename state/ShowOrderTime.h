@@ -27,4 +27,9 @@ public:
     // Shows both texts when the first order is past state 0 (and prints it), else hides them.
     void ShowOrder();
     void UpdateRateUsButtonText();
+
+    void VisitRefs(engine::RefVisitor& visitor) override {
+        visitor(Text);
+        visitor(countDwon);
+    }
 };
