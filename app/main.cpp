@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
+#include "engine/log/Debug.h"
 #include "engine/physics/PointerOnColliders.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
@@ -20,6 +21,7 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
 #include "framework/random/Num.h"
+#include "framework/tools/overlay/DModelUi.h"
 #if WK_HAVE_DESKTOP
 #include "engine/desktop/DesktopHost.h"
 #endif
@@ -46,6 +48,7 @@ void Usage() {
     Print("  --frames N      run N frames, then quit (headless default 600; a window runs until closed)");
     Print("  --headless      run without a window even where a display exists");
     Print("  --data-dir DIR  keep the player's saved data in DIR instead of the usual data folder");
+    Print("  --dev-tools     show the debug overlay (development builds only)");
     Print("  --help          show this text");
     Print("Prints one line per second of game time.");
 }
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
     long long frames = 600;
     bool framesGiven = false;
     bool headless = false;
+    bool devTools = false;
     std::string dataDir;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -75,6 +79,10 @@ int main(int argc, char** argv) {
         }
         if (arg == "--headless") {
             headless = true;
+            continue;
+        }
+        if (arg == "--dev-tools") {
+            devTools = true;
             continue;
         }
         if (arg == "--data-dir" && i + 1 < argc) {
@@ -105,6 +113,9 @@ int main(int argc, char** argv) {
     engine::RegisterAudioAssetLoaders();
     engine::PointerOnColliders::EnsureInstalled();
     if (!world.LoadSceneNow(kLoadingSceneName)) return 1;
+    // The overlay's keys slow down and pause the game: never in a player's build.
+    if (devTools && engine::Debug::isDebugBuild()) Tsrn::DModelUi::Build();
+    if (devTools && !engine::Debug::isDebugBuild()) Print("wendrake: --dev-tools is for development builds only");
 #if WK_HAVE_DESKTOP
     if (!headless && engine::desktop::DisplayAvailable()) {
         engine::desktop::DesktopOptions options;
