@@ -5,6 +5,7 @@
 #include <functional>
 #include <system_error>
 
+#include "engine/text/FloatDigits.h"
 #include "engine/text/NumberFormat.h"
 
 namespace engine {
@@ -282,23 +283,14 @@ std::uint64_t Pow10Int(int n) {
     return p;
 }
 
-// (decimal)float: the float rounded to 7 significant digits, exactly.
+// (decimal)float: the float rounded to 7 significant digits (halves away from zero), exactly.
 std::optional<Decimal> FromFloatDigits(float v) noexcept {
     if (!std::isfinite(v)) return std::nullopt;
     if (v == 0) return Decimal{};
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 6);
-    std::string digits;
-    const char* p = buf;
-    for (; p < r.ptr && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') digits.push_back(*p);
-    }
-    int exp = 0;
-    if (p < r.ptr) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, exp);
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    if (exp >= 29) return std::nullopt;
+    const text::detail::SignificantDigits n = text::detail::RoundedDigits(v, 7);
+    if (n.scale > 29) return std::nullopt;
     Decimal d;
-    if (!DecimalAccess::FromText(digits, exp + 1, std::signbit(v), d)) return std::nullopt;
+    if (!DecimalAccess::FromText(n.digits, n.scale, std::signbit(v), d)) return std::nullopt;
     if (d.IsZero()) return Decimal{};
     return d;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 #include <algorithm>
 
+#include "engine/text/FloatDigits.h"
+
 namespace engine::text {
 namespace {
 
@@ -57,21 +59,11 @@ void RoundDigits(Digits& n, int pos) {
 template <typename F>
 Digits FromBinaryFloat(F v, int precision) {
     Digits n;
+    if (v == 0) return n;
+    detail::SignificantDigits d = detail::RoundedDigits(v, precision);
+    n.digits = std::move(d.digits);
+    n.scale = d.scale;
     n.negative = std::signbit(v);
-    if (v == 0) {
-        n.negative = false;
-        return n;
-    }
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1);
-    const char* p = buf;
-    const char* end = res.ptr;
-    int exp = 0;
-    for (; p < end && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') n.digits.push_back(*p);
-    }
-    if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
-    n.scale = exp + 1;
     StripTrailingZeros(n);
     return n;
 }

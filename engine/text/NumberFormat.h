@@ -1,6 +1,7 @@
 #pragma once
 // en-US number text, locale-free, with the rules of the runtime the game was designed on:
-//  - default forms: a float is rounded to 7 significant digits, a double to 15, then written in the general form,
+//  - default forms: a float is rounded to 7 significant digits, a double to 15 (halves of the exact binary value away
+//    from zero: the float 6653906.5 is "6653907"), then written in the general form,
 //    switching to exponent notation where that runtime does ("1E-07", "1E+15", "-1.5E-05");
 //  - formats: standard "F<n>", "N<n>", "D<n>", "E<n>", "G<n>", "P<n>", "R" (n 0..99, leading zeros allowed: "F00"),
 //    and custom patterns of '0', '#', '.', ',' (grouping, and scaling when right before the point), '%', "E+0",
