@@ -400,6 +400,17 @@ void World::RunBuild(ObjectSpace space, const std::function<void()>& build) {
     RunAfterLoadAndActivate(made);
 }
 
+void World::RunOutsideBuilds(const std::function<void()>& run) {
+    std::vector<Build> outer;
+    outer.swap(builds_);
+    struct Restore {
+        std::vector<Build>& builds;
+        std::vector<Build>& outer;
+        ~Restore() { builds.swap(outer); }
+    } restore{builds_, outer};
+    run();
+}
+
 void World::RunAfterLoadAndActivate(const std::vector<Ref<Component>>& made) {
     std::vector<MonoBehaviour*> scripts;
     for (const auto& ref : made) {

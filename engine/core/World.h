@@ -96,6 +96,9 @@ public:
     // Runs `build` with no callbacks; then after-load hooks, then creation and enable callbacks in creation order.
     void RunBuild(ObjectSpace space, const std::function<void()>& build);
     bool building() const { return !builds_.empty(); }
+    // Runs `run` as if no build were under way: objects it makes live in the loaded scene and get their callbacks at
+    // once, even when a template or scene builder is running (a service object made on first use).
+    void RunOutsideBuilds(const std::function<void()>& run);
 
     // Clone of `original` (a live object or a prototype) with references inside the copy pointing into the copy.
     GameObject* Clone(const GameObject& original, Transform* parent, bool worldPositionStays,

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Debug.h"
 
 namespace Tsrn {
 namespace {
-// A hub made while a scene is being built runs its creation step only when the build ends; until then this keeps a
-// second Add from making another one.
+// Set from the hub's making until its creation step claims it, so an Add from inside that step makes no second one.
 engine::Ref<RunningManager>& PendingHub() {
     static engine::Ref<RunningManager> pending;
     return pending;
@@ -33,8 +33,11 @@ Event<>* RunningManager::ChainOf(UpdateModel model) {
 
 void RunningManager::Add(const Action<>& onRunning, UpdateModel model) {
     if (!stc && !PendingHub()) {
-        engine::GameObject* object = engine::GameObject::Create("RunningManager");
-        PendingHub() = engine::Ref<RunningManager>(object->AddComponent<RunningManager>());
+        // Always a live object of the loaded scene: made inside a template it would be a prototype that never wakes.
+        engine::World::Current().RunOutsideBuilds([] {
+            engine::GameObject* object = engine::GameObject::Create("RunningManager");
+            PendingHub() = engine::Ref<RunningManager>(object->AddComponent<RunningManager>());
+        });
     }
     Event<>* chain = ChainOf(model);
     if (chain == nullptr || !onRunning) return;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
 #include "framework/hub/MonoRunning.h"
@@ -148,6 +149,69 @@ TEST_F(Hub, hub_and_registrations_survive_a_scene_load) {
     EXPECT_EQ(trace, (Trace{"u"}));
 }
 
+// Adds its callback from its creation step (Awake), as a scene's script does during a load.
+struct AddsInAwake : engine::MonoBehaviour {
+    static inline Trace* trace = nullptr;
+    void Awake() override {
+        RunningManager::Add(Action<>([] { trace->push_back("u"); }), UpdateModel::Update);
+    }
+};
+
+struct FirstAddCase {
+    const char* name;
+    // Makes the first Add happen in some build; returns false when the build could not be run.
+    bool (*run)(engine::testing::HeadlessHost& host, Trace& trace);
+};
+
+class HubFirstAdd : public Hub, public ::testing::WithParamInterface<FirstAddCase> {};
+
+// However the first Add is reached, the hub is a live object of the scene that wakes and runs every callback.
+TEST_P(HubFirstAdd, the_hub_is_made_live_in_the_scene) {
+    AddsInAwake::trace = &trace;
+    ASSERT_TRUE(GetParam().run(host, trace));
+    engine::GameObject* hub = engine::GameObject::Find("RunningManager");
+    ASSERT_NE(hub, nullptr);
+    EXPECT_NE(hub->space(), engine::ObjectSpace::Prototype);
+    EXPECT_TRUE(RunningManager::stc);
+    RunningManager::Add(Named("later"), UpdateModel::Update);
+    trace.clear();
+    host.StepFrame();
+    EXPECT_EQ(trace, (Trace{"u", "later"}));
+    ASSERT_TRUE(host.LoadScene("empty"));  // kept across loads
+    EXPECT_NE(engine::GameObject::Find("RunningManager"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builds, HubFirstAdd,
+    ::testing::Values(
+        FirstAddCase{"template_builder",
+                     [](engine::testing::HeadlessHost&, Trace& trace) {
+                         engine::Templates::Register("UIView/AddsFromBuilder", [&trace] {
+                             RunningManager::Add(Action<>([&trace] { trace.push_back("u"); }), UpdateModel::Update);
+                             return engine::GameObject::Create("view");
+                         });
+                         engine::SceneManager::RegisterScene("empty", [] {});
+                         return engine::Templates::Load("UIView/AddsFromBuilder") != nullptr;
+                     }},
+        FirstAddCase{"scene_builder",
+                     [](engine::testing::HeadlessHost& host, Trace& trace) {
+                         engine::SceneManager::RegisterScene("adds", [&trace] {
+                             engine::GameObject::Create("scenery");
+                             RunningManager::Add(Action<>([&trace] { trace.push_back("u"); }), UpdateModel::Update);
+                         });
+                         engine::SceneManager::RegisterScene("empty", [] {});
+                         return host.LoadScene("adds");
+                     }},
+        FirstAddCase{"awake_during_a_scene_load",
+                     [](engine::testing::HeadlessHost& host, Trace&) {
+                         engine::SceneManager::RegisterScene("adds", [] {
+                             engine::GameObject::Create("script")->AddComponent<AddsInAwake>();
+                         });
+                         engine::SceneManager::RegisterScene("empty", [] {});
+                         return host.LoadScene("adds");
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Hub, a_second_hub_destroys_itself_and_the_chains_run_once) {
     RunningManager::Add(Named("u"), UpdateModel::Update);
     engine::GameObject::Create("RunningManager")->AddComponent<RunningManager>();
@@ -181,11 +245,18 @@ TEST_F(Hub, object_registration_is_by_object_and_its_step) {
 }
 
 TEST_F(Hub, freed_object_left_registered_is_never_called) {
+    Stepped kept;
     auto s = std::make_unique<Stepped>();
     RunningManagerEX::StartRunning(s.get(), UpdateModel::Update);
+    RunningManagerEX::StartRunning(&kept, UpdateModel::Update);
     s.reset();
     host.StepFrame();  // would touch freed memory under the sanitizer
-    SUCCEED();
+    EXPECT_EQ(kept.steps, 1);  // the pass goes on past the dead entry
+    // A new object, perhaps at the freed address, is not reached through the old registration.
+    auto fresh = std::make_unique<Stepped>();
+    host.StepFrame();
+    EXPECT_EQ(fresh->steps, 0);
+    EXPECT_EQ(kept.steps, 2);
 }
 
 TEST_F(Hub, holder_registers_when_made_and_leaves_when_disposed_or_freed) {
