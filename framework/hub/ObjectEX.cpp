@@ -220,8 +220,9 @@ void ObjectEX::DelayInvoke(engine::Component* target, float delay, const Action<
         entry = &R().dicAct[id].back();
     }
     std::shared_ptr<ActRunner<>> runner = entry->runner;
-    // Every call waits for `delay` again, and the trigger is added once per runner.
-    runner->onRunning = nullptr;
+    // A call for a pair whose earlier run has ended waits for `delay` again; one while it runs only restarts the
+    // clock. The trigger is added once per runner, and the pair is kept when the runner stops.
+    if (!runner->IsRunning()) runner->onRunning = nullptr;
     if (made) {
         std::weak_ptr<ActRunner<>> weak = runner;
         runner->AddTimeEvent(delay, Action<>([weak, act] {
@@ -229,7 +230,6 @@ void ObjectEX::DelayInvoke(engine::Component* target, float delay, const Action<
                              }),
                              TimeModel::Time);
     }
-    runner->onStop = Action<>([id, act] { ForgetDelay(id, act); });
     runner->Start();
 }
 

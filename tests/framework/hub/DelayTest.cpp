@@ -82,6 +82,31 @@ TEST_F(Delays, ranged_object_delay_called_again_after_its_run_waits_for_the_dela
     EXPECT_EQ(calls, 2 * firstRun);
 }
 
+// Asked again while it runs, the ranged call restarts its clock but keeps calling from the next step.
+TEST_F(Delays, ranged_object_delay_asked_again_while_running_keeps_calling) {
+    ObjectEX::DelayInvoke(view, 0.2f, f, 0.3f);
+    host.StepFrames(15);  // 0.3 s: running since 0.2 s
+    ASSERT_GT(calls, 0);
+    const int before = calls;
+    ObjectEX::DelayInvoke(view, 0.2f, f, 0.3f);
+    host.StepFrame();
+    EXPECT_EQ(calls, before + 1);
+    host.StepFrames(30);
+    EXPECT_GE(calls, before + 24);  // every step of the restarted 0.5 s
+    EXPECT_LE(calls, before + 26);
+}
+
+// The pair is kept after its run: a later call reuses that runner, so its first delay and length still hold.
+TEST_F(Delays, ranged_object_delay_keeps_its_runner_after_the_run) {
+    ObjectEX::DelayInvoke(view, 0.2f, f, 0.1f);
+    host.StepFrames(30);
+    const int firstRun = calls;
+    ASSERT_GT(firstRun, 0);
+    ObjectEX::DelayInvoke(view, 0.4f, f, 0.1f);
+    host.StepFrames(18);  // 0.36 s: a fresh runner would not have begun calling
+    EXPECT_EQ(calls, 2 * firstRun);
+}
+
 TEST_F(Delays, stopped_object_delay_never_runs_and_a_later_call_uses_its_own_delay) {
     ObjectEX::DelayInvoke(view, 0.5f, f);
     host.StepFrames(5);
