@@ -3,7 +3,9 @@
 // (SetAct and its fluent setters) and one delayed-call runner per target and callback (DelayInvoke). Runners step in
 // the FixedUpdate phase of the hub unless SetUpdateModel names another.
 // Targets: engine::Ref<X>, X* or std::shared_ptr<X>; engine objects are known by their never-reused ids, plain
-// objects by address (a freed shared object never matches again). One registry serves all target types; a runner
+// objects by address and their shared owner (a freed object never matches again, even when a new one takes its
+// address). A plain object given by pointer must be shared-owned (enable_shared_from_this); any other is refused
+// with an error line. One registry serves all target types; a runner
 // looked up under another target type than it was made for is logged and treated as none. Main thread only.
 #include <any>
 #include <cstdint>
@@ -42,6 +44,7 @@ struct TargetInfo {
     engine::Ref<engine::Object> engineObject;  // engine targets: empty once destroyed
     std::weak_ptr<const void> guard;           // shared plain targets: expired once freed
     bool guarded = false;
+    bool refused = false;  // a plain target without a shared owner: its lifetime cannot be known
 
     bool Stale() const { return guarded && guard.expired(); }
     bool Destroyed() const { return key.id != 0 && !engineObject; }
@@ -54,7 +57,7 @@ TargetInfo InfoOf(const engine::Ref<X>& target) {
         info.key.id = target.id();
         if constexpr (std::is_base_of_v<engine::Object, X>) {
             info.engineObject = engine::Ref<engine::Object>(target.Get());
-        } else {
+        } else if constexpr (std::is_polymorphic_v<X>) {
             info.engineObject = engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(target.Get()));
         }
     } else {
@@ -64,7 +67,17 @@ TargetInfo InfoOf(const engine::Ref<X>& target) {
 }
 template <class X>
 TargetInfo InfoOf(X* target) {
-    return InfoOf(engine::Ref<X>(target));
+    TargetInfo info = InfoOf(engine::Ref<X>(target));
+    if (info.key.id != 0 || target == nullptr) return info;
+    if constexpr (requires { target->weak_from_this(); }) {
+        info.guard = std::weak_ptr<const void>(target->weak_from_this());
+        info.guarded = true;
+    } else {
+        static_assert(std::is_polymorphic_v<X>,
+                      "ActEX: a plain target given by pointer must be shared-owned; pass its shared_ptr");
+        info.refused = true;  // not an engine object behind the interface either
+    }
+    return info;
 }
 template <class X>
 TargetInfo InfoOf(const std::shared_ptr<X>& target) {
@@ -91,8 +104,15 @@ struct DelayTable {
 struct ActRegistry {
     std::unordered_map<TargetKey, ActEntry, TargetKeyHash> dic;
     std::unordered_map<TargetKey, DelayTable, TargetKeyHash> dicDelayInvoke;
+    // Sizes at which the next sweep of freed and destroyed targets runs.
+    std::size_t dicSweepAt = 64;
+    std::size_t delaySweepAt = 64;
 };
 ActRegistry& ActStatics();
+// Drops the entries of freed and destroyed targets once a map has grown enough since the last sweep.
+void SweepStale(ActRegistry& registry);
+// Logs a refused target and says whether `info` may be used.
+bool Usable(const TargetInfo& info, const char* operation);
 }  // namespace detail
 
 class ActEX {
@@ -100,24 +120,25 @@ public:
     template <class T>
     using Runner = std::shared_ptr<ActRunner<T>>;
 
-    // A fresh runner for the target (an earlier one is reset and dropped) that resets itself once an engine target
-    // is destroyed; `onRunning` becomes its onRunning. Not started.
+    // A fresh runner for the target (an earlier one is reset and dropped) that resets itself once its target is
+    // destroyed or freed; `onRunning` becomes its onRunning. Not started. Null for a refused target.
     template <class T>
     static Runner<T> SetAct(T target, const Action<>& onRunning) {
         Runner<T> runner = Fresh(target);
-        runner->onRunning = onRunning;
+        if (runner) runner->onRunning = onRunning;
         return runner;
     }
     template <class T>
     static Runner<T> SetAct(T target, const std::type_identity_t<Action<T>>& onRunning) {
         Runner<T> runner = Fresh(target);
-        runner->onTRunning = onRunning;
+        if (runner) runner->onTRunning = onRunning;
         return runner;
     }
     // smooth true: the linear progress; false: the eased progress.
     template <class T>
     static Runner<T> SetAct(T target, const Action<float>& onRunning, bool smooth) {
         Runner<T> runner = Fresh(target);
+        if (!runner) return runner;
         std::weak_ptr<ActRunner<T>> weak = runner;
         runner->onRunning = Action<>([weak, onRunning, smooth] {
             auto r = weak.lock();
@@ -129,6 +150,7 @@ public:
     template <class T>
     static Runner<T> SetAct(T target, const std::type_identity_t<Action<T, float>>& onRunning, bool smooth) {
         Runner<T> runner = Fresh(target);
+        if (!runner) return runner;
         std::weak_ptr<ActRunner<T>> weak = runner;
         runner->onRunning = Action<>([weak, onRunning, smooth] {
             auto r = weak.lock();
@@ -234,7 +256,9 @@ public:
         });
         if (!runner) return;
         runner->time.max = delay;
-        runner->onStop = Action<>([act, weak = std::weak_ptr<ActRunner<T>>(runner)] {
+        // A target freed or destroyed meanwhile is not handed to the callback.
+        runner->onStop = Action<>([act, weak = std::weak_ptr<ActRunner<T>>(runner), info = detail::InfoOf(target)] {
+            if (info.Stale() || info.Destroyed()) return;
             if (auto r = weak.lock()) act(r->target);
         });
         runner->Start();
@@ -254,6 +278,8 @@ private:
     template <class T>
     static Runner<T> Fresh(const T& target) {
         detail::TargetInfo info = detail::InfoOf(target);
+        if (!detail::Usable(info, "SetAct")) return nullptr;
+        detail::SweepStale(detail::ActStatics());
         auto& dic = detail::ActStatics().dic;
         auto it = dic.find(info.key);
         if (it != dic.end()) {
@@ -264,6 +290,8 @@ private:
         engine::Ref<engine::Object> watched = info.engineObject;
         if (info.key.id != 0) {
             runner->HowToReset(Check<>([watched] { return !watched; }));
+        } else if (info.guarded) {
+            runner->HowToReset(Check<>([guard = info.guard] { return guard.expired(); }));
         } else {
             runner->HowToReset(Check<>([] { return false; }));
         }
@@ -274,6 +302,7 @@ private:
     template <class T>
     static Runner<T> Find(const T& target) {
         detail::TargetInfo info = detail::InfoOf(target);
+        if (!detail::Usable(info, "a lookup")) return nullptr;
         auto& dic = detail::ActStatics().dic;
         auto it = dic.find(info.key);
         if (it == dic.end() || it->second.info.Stale() || !it->second.runner) return nullptr;
@@ -290,6 +319,8 @@ private:
     template <class R, class A, class T, class Make>
     static std::shared_ptr<R> DelayRunner(const T& target, std::any act, Make make) {
         detail::TargetInfo info = detail::InfoOf(target);
+        if (!detail::Usable(info, "DelayInvoke")) return nullptr;
+        detail::SweepStale(detail::ActStatics());
         auto& tables = detail::ActStatics().dicDelayInvoke;
         auto it = tables.find(info.key);
         if (it != tables.end() && it->second.info.Stale()) {

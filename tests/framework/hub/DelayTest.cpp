@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,55 @@ TEST_F(Delays, progress_forms_read_the_smooth_flag_in_opposite_senses) {
     b->Start(0.5f);
     host.StepFrame();
     EXPECT_FLOAT_EQ(withTarget, 0.25f);  // linear again: false means linear here
+}
+
+struct Shared : std::enable_shared_from_this<Shared> {
+    int hits = 0;
+};
+
+// A plain target given by pointer is known by its shared owner: once it is freed its runners stop touching it, and a
+// new object built at the very same address finds none of them.
+TEST_F(Delays, a_new_plain_object_at_a_freed_ones_address_finds_no_old_runner) {
+    std::optional<Shared> slot;  // the same storage for both objects, so the address is reused for sure
+    auto own = [&slot] { return std::shared_ptr<Shared>(&slot.emplace(), [](Shared*) {}); };
+    std::shared_ptr<Shared> owner = own();
+    Shared* first = owner.get();
+    int runs = 0;
+    int delayed = 0;
+    ActEX::SetAct(first, Action<Shared*>([&runs](Shared* s) {
+        ++s->hits;
+        ++runs;
+    }));
+    ActEX::StartAct(first, false);
+    ActEX::DelayInvoke(first, 0.1f, Action<Shared*>([&delayed](Shared* s) {
+        ++s->hits;
+        ++delayed;
+    }));
+    host.StepFrame();
+    ASSERT_EQ(runs, 1);
+    owner.reset();
+    slot.reset();
+    owner = own();
+    ASSERT_EQ(owner.get(), first);
+    host.StepFrames(10);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(delayed, 0);
+    EXPECT_EQ(owner->hits, 0);
+    EXPECT_FALSE(ActEX::IsActRunning(owner.get()));
+}
+
+struct Unowned {
+    virtual ~Unowned() = default;
+};
+
+TEST_F(Delays, a_plain_target_without_a_shared_owner_is_refused) {
+    engine::LogCapture log;
+    Unowned plain;
+    EXPECT_EQ(ActEX::SetAct(&plain, Action<>([] {})), nullptr);
+    ActEX::DelayInvoke(&plain, 0.1f, f);
+    host.StepFrames(10);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(log.CountContaining("must be shared-owned"), 2u);
 }
 
 TEST_F(Delays, runner_looked_up_under_another_target_type_is_logged_and_unused) {
