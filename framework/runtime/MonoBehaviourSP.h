@@ -55,8 +55,9 @@ void WaitForInit::WaitForInitsAddStn() {
         waitForInits.emplace_back(MonoBehaviourSP<T>::stc.Get());
         return;
     }
-    T* found = engine::FindObjectOfType<T>();
-    if (found != nullptr) waitForInits.emplace_back(found);
+    // Appended even when the search finds none: the wait drops the empty entry after polling, so Init still comes a
+    // frame after creation, as it does when a dependency is named.
+    waitForInits.emplace_back(engine::FindObjectOfType<T>());
 }
 
 }  // namespace Tsrn

@@ -30,7 +30,7 @@ public:
     // Fires onInit, then sets init.
     virtual void Init();
 
-    // Appends the live MonoBehaviourSP<T>.stc, else the first T the scene search finds (possibly none).
+    // Appends the live MonoBehaviourSP<T>.stc, else the first T the scene search finds (an empty entry when none).
     template <class T>
     void WaitForInitsAddStn();
 

@@ -220,5 +220,23 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"dependency_destroyed_before_init_is_dropped_then_init_a_frame_later", 2, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Absent : MonoBehaviourSP<Absent> {};
+// Names a dependency the scene does not hold.
+struct WaitsForAbsent : WaitForInit {
+    void Awake() override {
+        WaitForInitsAddStn<Absent>();
+        WaitForInit::Awake();
+    }
+};
+
+TEST(WaitForInitSearch, a_dependency_the_scene_lacks_still_delays_init_by_one_frame) {
+    engine::Debug::SetStderrSink(false);
+    engine::testing::HeadlessHost host;
+    auto* w = engine::GameObject::Create("w")->AddComponent<WaitsForAbsent>();
+    EXPECT_FALSE(w->init());  // not inside the creation step
+    host.StepFrame();
+    EXPECT_TRUE(w->init());
+}
+
 }  // namespace
 }  // namespace Tsrn
