@@ -1,5 +1,6 @@
 #include "engine/json/Json.h"
 
+#include <string>
 #include <utility>
 
 namespace engine::json {
@@ -59,6 +60,12 @@ private:
 
 ParseResult Parse(std::string_view text) {
     ParseResult result;
+    // The library's lexer takes a NUL for the end of input and would drop whatever follows; JSON has no NUL outside
+    // an escape, so the whole text is refused.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        result.error = "malformed JSON: a NUL byte (byte " + std::to_string(nul) + ")";
+        return result;
+    }
     Json root;
     GuardedBuilder builder(root);
     bool ok = false;

@@ -1,5 +1,10 @@
 #include "framework/json/JsObjTool.h"
 
+#include <cstdint>
+
+#include "engine/json/Json.h"
+#include "engine/text/NumberFormat.h"
+#include "framework/json/JsonObject.h"
 #include "framework/json/QuoteScan.h"
 
 namespace Tsrn {
@@ -7,6 +12,7 @@ namespace {
 
 bool IsLayout(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == 7 || c == 12 || c == 11 || c == 8; }
 bool IsBracket(char c) { return c == '{' || c == '}' || c == '[' || c == ']'; }
+constexpr std::int32_t kMaxLayoutDepth = static_cast<std::int32_t>(engine::json::kMaxDepth);
 
 }  // namespace
 
@@ -59,7 +65,12 @@ std::string JsObjTool::SetJsFormat(std::string_view js) {
         const bool wasInside = q.inside;
         q.InText(c);
         // Brackets inside quoted text are text: they neither open nor close a level.
-        if (!wasInside && (c == '{' || c == '[')) ++depth;
+        if (!wasInside && (c == '{' || c == '[') && ++depth > kMaxLayoutDepth) {
+            // One tab per open level after every bracket would grow with the square of the depth: text nested deeper
+            // than the readers accept is reported and handed back compact.
+            JsonObject::OnError.Send("\n Json Too Deep : (" + engine::text::ToString(kMaxLayoutDepth) + ")\n");
+            return text;
+        }
         if (hasNext && !q.inside && (next == '}' || next == ']')) --depth;
         if (!q.inside && (c == ',' || IsBracket(c) || (hasNext && IsBracket(next)))) {
             out += '\n';

@@ -28,6 +28,8 @@ public:
     // Removes the whitespace bytes 7 to 13 and 32, "//" line comments (with their line end) and "/*...*/" blocks;
     // comment marks inside quoted text are kept as text.
     static std::string ClearJsFormat(std::string_view js);
+    // Lays the text out one member per line with a tab per open level; text nested deeper than the readers' limit
+    // (512) is reported through JsonObject::OnError and returned compact, so the output stays linear in the input.
     static std::string SetJsFormat(std::string_view js);
 
     template <class T>

@@ -210,7 +210,10 @@ TEST(JsonCollections, arrays_must_be_rectangular_of_their_rank) {
 }
 
 TEST(JsonMalformed, malformed_text_is_an_error_value_and_touches_nothing) {
-    for (const char* text : {"", "{", "[1,2", R"({"a":})", "nul", R"({"Id":1}x)", "{'Id':1}", "\xff"}) {
+    using namespace std::string_literals;
+    // Text after a NUL byte is part of the text too, so these are not JSON either.
+    for (const std::string& text : {""s, "{"s, "[1,2"s, R"({"a":})"s, "nul"s, R"({"Id":1}x)"s, "{'Id':1}"s, "\xff"s,
+                                    "123\0"s, "[1]\0garbage"s, "{\"Id\":1}\0{"s, "\0"s, "\"a\0b\""s}) {
         Rec r;
         r.Id = 3;
         auto report = ReadJson(text, r);

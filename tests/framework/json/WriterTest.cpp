@@ -157,6 +157,21 @@ INSTANTIATE_TEST_SUITE_P(
                    Lines({{0, "["}, {1, "\"a\\\",b\","}, {1, "1"}, {0, "]"}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Deeper than the readers' limit the layout would grow with the square of the depth: reported, and left compact.
+TEST(SetJsFormatDepth, text_nested_beyond_the_limit_comes_back_compact_with_a_report) {
+    std::vector<std::string> got;
+    const Tsrn::JsonMessageEvent::Handler handler = [&got](const std::string& m) { got.push_back(m); };
+    Tsrn::JsonObject::OnError += handler;
+    const std::string atLimit = std::string(512, '[') + std::string(512, ']');
+    EXPECT_GT(JsObjTool::SetJsFormat(atLimit).size(), atLimit.size());
+    EXPECT_TRUE(got.empty());
+    const std::string deep = std::string(100000, '[') + " " + std::string(100000, ']');
+    EXPECT_EQ(JsObjTool::SetJsFormat(deep), std::string(100000, '[') + std::string(100000, ']'));
+    Tsrn::JsonObject::OnError -= handler;
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_NE(got[0].find("Too Deep"), std::string::npos);
+}
+
 // --- mended texts read back through the general reader -----------------------------------------------------------
 
 TEST(JsObjToolToJs, stored_gift_lists_read_back_through_the_general_reader) {
