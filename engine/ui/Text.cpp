@@ -118,19 +118,25 @@ std::vector<Text::Line> Text::Layout(float wrapWidth) const {
         }
         const float adv = CharacterAdvance(c.code, c.size);
         Line* line = &lines.back();
-        if (wrap && !line->chars.empty() && line->width + adv > wrapWidth + 1e-3f) {
+        // A space that overflows stays at the end of its line, where the break drops its room; the next word starts
+        // the next line.
+        if (wrap && c.code != ' ' && !line->chars.empty() && line->width + adv > wrapWidth + 1e-3f) {
             // Break after the last space when the line has one, so words move whole.
             Line next;
             auto lastSpace = std::find_if(line->chars.rbegin(), line->chars.rend(),
                                           [](const DrawnCharacter& d) { return d.code == ' '; });
-            if (c.code != ' ' && lastSpace != line->chars.rend() && lastSpace != line->chars.rbegin()) {
+            if (lastSpace != line->chars.rend() && lastSpace != line->chars.rbegin()) {
                 auto cut = lastSpace.base();
                 next.chars.assign(cut, line->chars.end());
                 line->chars.erase(cut, line->chars.end());
-                line->width = 0.0f;
-                for (const auto& d : line->chars) line->width += CharacterAdvance(d.code, d.size);
                 for (const auto& d : next.chars) next.width += CharacterAdvance(d.code, d.size);
             }
+            // The breaking spaces at the end take no room: alignment and width ignore them. They stay in the
+            // stream (drawn blank), so quads still follow the characters one to one.
+            line->width = 0.0f;
+            std::size_t used = line->chars.size();
+            while (used > 0 && line->chars[used - 1].code == ' ') --used;
+            for (std::size_t k = 0; k < used; ++k) line->width += CharacterAdvance(line->chars[k].code, line->chars[k].size);
             lines.push_back(std::move(next));
             line = &lines.back();
         }

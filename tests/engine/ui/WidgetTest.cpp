@@ -92,6 +92,35 @@ TEST_F(UiTest, preferred_height_counts_wrapped_lines_with_the_fixed_metric) {
     EXPECT_FLOAT_EQ(text->preferredHeight(), 24.0f);
 }
 
+TEST_F(UiTest, a_space_at_a_wrap_ends_its_line_and_takes_no_room) {
+    Text* text = MakeRect(*canvas, "Text", {}, {24, 10})->gameObject()->AddComponent<Text>();
+    text->fontSize = 10;  // 6 per character, 12 per line: four characters fit
+    text->alignment = TextAnchor::UpperCenter;
+    struct Row {
+        const char* text;
+        float height;
+        std::vector<float> lineStarts;  // left edge of the first character drawn on each line
+    };
+    for (const Row& r : {Row{"aaaa bbbb", 24, {-12, -12}}, Row{"aaa bbbb", 24, {-9, -12}},
+                         Row{"aa  bb", 24, {-6, -6}}, Row{"aaaa  bb", 24, {-12, -6}}}) {
+        SCOPED_TRACE(r.text);
+        text->text = r.text;
+        EXPECT_FLOAT_EQ(text->preferredHeight(), r.height);
+        const std::vector<UIVertex> mesh = text->BuildMesh();
+        const std::vector<DrawnCharacter> chars = text->Parse();
+        ASSERT_EQ(mesh.size(), chars.size() * 6);
+        std::vector<float> starts;
+        float lastTop = 1e9f;
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            const UIVertex& tl = mesh[i * 6];
+            if (chars[i].code == U' ') continue;
+            if (tl.position.y < lastTop) starts.push_back(tl.position.x);
+            lastTop = tl.position.y;
+        }
+        EXPECT_EQ(starts, r.lineStarts);
+    }
+}
+
 struct Shift : MonoBehaviour, IMeshModifier {
     void ModifyMesh(VertexHelper& vh) override {
         std::vector<UIVertex> stream;
