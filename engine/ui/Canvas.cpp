@@ -112,17 +112,7 @@ void Canvas::ForceUpdateCanvases() {
         if (c->gameObject()->activeInHierarchy()) c->FitToScreen();
     }
     FollowAnchorsEverywhere();
-    // Deepest first, so a parent group measures children that are already laid out.
-    std::vector<GameObject*> objects = AllSceneObjects(false);
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        GameObject* o = *it;
-        for (auto* group : o->GetComponents<LayoutGroup>()) {
-            if (group->isActiveAndEnabled()) group->ApplyLayout();
-        }
-        for (auto* fitter : o->GetComponents<ContentSizeFitter>()) {
-            if (fitter->isActiveAndEnabled()) fitter->ApplyFit();
-        }
-    }
+    LayoutRebuilder::Rebuild(AllSceneObjects(false));
 }
 
 float CanvasScaler::ScaleFor(Vector2 screen) const {

@@ -28,7 +28,14 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::ShowGraphic() {
-    if (Graphic* g = graphic.Get()) g->color.a = isOn_ ? 1.0f : 0.0f;
+    Graphic* g = graphic.Get();
+    if (g == nullptr) return;
+    if (!isOn_) {
+        if (g->color.a > 0.0f) shownAlpha_ = g->color.a;
+        g->color.a = 0.0f;
+    } else if (!(g->color.a > 0.0f)) {
+        g->color.a = shownAlpha_ >= 0.0f ? shownAlpha_ : 1.0f;
+    }
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {

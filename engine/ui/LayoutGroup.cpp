@@ -109,9 +109,14 @@ void HorizontalOrVerticalLayoutGroup::Arrange(bool vertical) {
     }
     if (children.size() > 1) used += spacing * static_cast<float>(children.size() - 1);
     const float room = vertical ? innerH : innerW;
-    if (controlAlong && expandAlong && !children.empty() && used < room) {
-        const float extra = (room - used) / static_cast<float>(children.size());
-        for (auto& s : sizes) (vertical ? s.y : s.x) += extra;
+    // Each child's share along the axis: its size, plus an equal part of the free room when expanding.
+    float extra = 0.0f;
+    if (expandAlong && !children.empty() && used < room) {
+        extra = (room - used) / static_cast<float>(children.size());
+        if (controlAlong) {
+            for (auto& s : sizes) (vertical ? s.y : s.x) += extra;
+            extra = 0.0f;
+        }
         used = room;
     }
     const int column = static_cast<int>(childAlignment) % 3;
@@ -122,12 +127,12 @@ void HorizontalOrVerticalLayoutGroup::Arrange(bool vertical) {
         float x, y;
         if (vertical) {
             x = static_cast<float>(padding.left) + AlignOffset(innerW, s.x, column);
-            y = static_cast<float>(padding.top) + cursor;
-            cursor += s.y + spacing;
+            y = static_cast<float>(padding.top) + cursor + AlignOffset(s.y + extra, s.y, row);
+            cursor += s.y + extra + spacing;
         } else {
-            x = static_cast<float>(padding.left) + cursor;
+            x = static_cast<float>(padding.left) + cursor + AlignOffset(s.x + extra, s.x, column);
             y = static_cast<float>(padding.top) + AlignOffset(innerH, s.y, row);
-            cursor += s.x + spacing;
+            cursor += s.x + extra + spacing;
         }
         Place(*children[i], x, y, s.x, s.y);
     }
@@ -191,6 +196,34 @@ void GridLayoutGroup::ApplyLayout() {
         const float y = static_cast<float>(padding.top) + offY + static_cast<float>(row) * (cellSize.y + spacing.y);
         Place(*children[i], x, y, cellSize.x, cellSize.y);
     }
+}
+
+void LayoutRebuilder::Rebuild(const std::vector<GameObject*>& objects) {
+    auto fit = [](GameObject& o) {
+        for (auto* fitter : o.GetComponents<ContentSizeFitter>()) {
+            if (fitter->isActiveAndEnabled()) fitter->ApplyFit();
+        }
+    };
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) fit(**it);
+    for (GameObject* o : objects) {
+        fit(*o);
+        for (auto* group : o->GetComponents<LayoutGroup>()) {
+            if (group->isActiveAndEnabled()) group->ApplyLayout();
+        }
+    }
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+    std::vector<GameObject*> objects;
+    std::vector<Transform*> stack{&rect.transformRef()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        objects.push_back(t->gameObject());
+        for (int i = t->childCount() - 1; i >= 0; --i) stack.push_back(t->GetChild(i));
+    }
+    rect.FollowAnchors();
+    Rebuild(objects);
 }
 
 void ContentSizeFitter::ApplyFit() {

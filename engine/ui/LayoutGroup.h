@@ -1,7 +1,8 @@
 #pragma once
 // Layout groups: place the active children of a rectangle in sibling order (inactive children take no room, so a
 // hidden row collapses). Children are anchored to the top-left corner of the group. Layout runs in
-// Canvas::ForceUpdateCanvases, deepest groups first.
+// Canvas::ForceUpdateCanvases or LayoutRebuilder: content sizes first, then parents before children, so one pass
+// gives the final layout.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+
+class GameObject;
 
 struct RectOffset {
     int left = 0;
@@ -36,6 +39,8 @@ public:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0.0f;
+    // On: the children share the free room. A child whose size the group controls grows into its share; one whose
+    // size it does not control keeps its size and is aligned inside its share.
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
     // On: the group sets the children's sizes (their preferred sizes); off: it only moves them.
@@ -79,6 +84,15 @@ public:
 private:
     // Columns and rows for `count` children.
     void Grid(int count, int& columns, int& rows) const;
+};
+
+struct LayoutRebuilder {
+    // Lays out `rect` and everything below it now.
+    static void ForceRebuildLayoutImmediate(RectTransform& rect);
+    // Lays out `objects`, given parents before children (hierarchy order): content size fitters deepest first (so
+    // sizes that come from content are known), then per object its fitters and its groups, parents first (so each
+    // group arranges inside its final size).
+    static void Rebuild(const std::vector<GameObject*>& objects);
 };
 
 // Preferred sizes as layout sees them: a LayoutElement's, else a layout group's, else a text's, else an image's

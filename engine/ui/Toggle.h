@@ -7,7 +7,7 @@ namespace engine {
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    Ref<Graphic> graphic;  // shown while on
+    Ref<Graphic> graphic;  // shown while on, at the alpha it was given
     UiEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -24,6 +24,7 @@ public:
 private:
     void ShowGraphic();
     bool isOn_ = true;
+    float shownAlpha_ = -1.0f;  // the graphic's own alpha, kept while it is hidden; below 0 before the first hide
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ TEST_F(UiTest, vertical_list_places_active_children_in_order_and_hidden_rows_col
     auto* group = list->gameObject()->AddComponent<VerticalLayoutGroup>();
     group->padding = {10, 10, 20, 0};
     group->spacing = 5;
+    group->childForceExpandHeight = false;
     RectTransform* a = MakeRect(*list, "a", {}, {100, 50});
     RectTransform* b = MakeRect(*list, "b", {}, {100, 70});
     RectTransform* c = MakeRect(*list, "c", {}, {100, 30});
@@ -42,6 +43,7 @@ TEST_F(UiTest, horizontal_strip_and_ten_cell_grid) {
     auto* h = strip->gameObject()->AddComponent<HorizontalLayoutGroup>();
     h->spacing = 10;
     h->childAlignment = TextAnchor::MiddleCenter;
+    h->childForceExpandWidth = false;
     RectTransform* s1 = MakeRect(*strip, "s1", {}, {100, 100});
     RectTransform* s2 = MakeRect(*strip, "s2", {}, {100, 100});
     Canvas::ForceUpdateCanvases();
@@ -98,6 +100,55 @@ TEST_F(UiTest, content_size_fitter_grows_the_list_and_the_scroll_view_clamps_to_
     host.StepFrame();
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_EQ(content->anchoredPosition(), (Vector2{0, 350}));
+}
+
+TEST_F(UiTest, nested_groups_reach_their_final_layout_in_one_pass) {
+    RectTransform* outer = MakeRect(*canvas, "Outer", {}, {800, 600});
+    auto* column = outer->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->childControlWidth = true;
+    column->childForceExpandHeight = false;
+    RectTransform* row = MakeRect(*outer, "Row", {}, {100, 100});
+    auto* strip = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    strip->childAlignment = TextAnchor::UpperCenter;
+    strip->childForceExpandWidth = false;
+    RectTransform* cell = MakeRect(*row, "Cell", {}, {100, 100});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(row->rect().width, 800.0f);
+    EXPECT_EQ(TopLeft(*cell), (Vector2{350, 0}));
+
+    // One rectangle rebuilt alone, without a canvas update.
+    row->SetSizeDelta({400, 100});
+    strip->childAlignment = TextAnchor::UpperRight;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
+    EXPECT_EQ(TopLeft(*cell), (Vector2{300, 0}));
+}
+
+TEST_F(UiTest, force_expand_spreads_the_free_room_whether_or_not_the_group_sizes_its_children) {
+    struct Row {
+        const char* name;
+        bool control;
+        TextAnchor alignment;
+        float secondLeft, width;
+    };
+    // Two 100-wide children in 500 with spacing 10: shares of 245.
+    for (const Row& r : {Row{"sized into their shares", true, TextAnchor::UpperLeft, 255, 245},
+                         Row{"kept, at the start of their shares", false, TextAnchor::UpperLeft, 255, 100},
+                         Row{"kept, centred in their shares", false, TextAnchor::UpperCenter, 327.5f, 100}}) {
+        SCOPED_TRACE(r.name);
+        RectTransform* strip = MakeRect(*canvas, "Strip", {}, {500, 100});
+        auto* h = strip->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        h->spacing = 10;
+        h->childControlWidth = r.control;
+        h->childAlignment = r.alignment;
+        MakeRect(*strip, "a", {}, {100, 100});
+        auto* element = MakeRect(*strip, "b", {}, {100, 100})->gameObject()->AddComponent<LayoutElement>();
+        element->preferredWidth = 100;
+        Canvas::ForceUpdateCanvases();
+        RectTransform* b = RectOf(*element);
+        EXPECT_EQ(TopLeft(*b).x, r.secondLeft);
+        EXPECT_EQ(b->rect().width, r.width);
+        Object::DestroyImmediate(strip->gameObject());
+    }
 }
 
 }  // namespace

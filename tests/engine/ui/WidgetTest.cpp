@@ -196,9 +196,14 @@ TEST_F(UiTest, toggle_flips_on_tap_and_input_field_filters_and_ends_its_edit) {
     auto* toggle = box->gameObject()->AddComponent<Toggle>();
     std::vector<bool> states;
     toggle->onValueChanged.AddListener([&](bool on) { states.push_back(on); });
+    Image* check = MakeImage(*box, "Check", {}, {60, 60});
+    check->color.a = 0.5f;
+    toggle->graphic = Ref<Graphic>(check);
     Tap({-300, 0});
+    EXPECT_EQ(check->color.a, 0.0f);
     Tap({-300, 0});
     EXPECT_EQ(states, (std::vector<bool>{false, true}));
+    EXPECT_EQ(check->color.a, 0.5f);  // the authored alpha comes back
 
     Image* field = MakeImage(*canvas, "Input", {300, 0}, {300, 80});
     auto* input = field->gameObject()->AddComponent<InputField>();
