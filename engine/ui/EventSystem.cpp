@@ -203,7 +203,8 @@ void EventSystem::ProcessPointer(const PointerInput& input) {
         data.pointerPress = Ref<GameObject>(press);
         data.rawPointerPress = Ref<GameObject>(hit);
         data.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(hit));
-    } else if (!touch) {
+    } else {
+        // A held finger, like the mouse, leaves and enters objects as it moves.
         UpdateHover(data, hit);
     }
 

@@ -65,7 +65,7 @@ TEST_F(EventSystemTest, touches_reach_the_topmost_target_and_make_clicks_only_wh
         {"the higher sorting order wins over hierarchy order", {0, 600}, {0, 600}, true,
          {"Popup:enter", "Popup:down", "Popup:up", "Popup:click", "Popup:exit"}},
         {"press and release on different objects is no click", {-300, 0}, {260, 0}, true,
-         {"Button:enter", "Button:down", "Button:up", "Button:exit"}},
+         {"Button:enter", "Button:down", "Button:exit", "Back:enter", "Button:up", "Back:exit"}},
         {"a drag that begins cancels the click", {0, -600}, {0, -560}, true,
          {"Item:enter", "Item:down", "Scroll:begin", "Item:up", "Scroll:drag", "Scroll:end", "Item:exit"}},
         {"a small wobble under the drag threshold still clicks", {0, -600}, {0, -595}, true,
@@ -248,6 +248,35 @@ TEST_F(UiTest, masks_clip_their_subtree_and_nest) {
     outer->GetComponent<RectMask2D>()->SetEnabled(false);
     Tap({300, 300});
     EXPECT_EQ(EventLog().size(), 5u);
+}
+
+TEST_F(EventSystemTest, a_held_finger_exits_and_enters_as_it_moves) {
+    struct Row {
+        const char* name;
+        std::vector<Vector2> path;  // press at the first point, moves, release at the last
+        std::vector<std::string> log;
+    };
+    const std::vector<Row> rows = {
+        {"leave while holding, release outside", {{-300, 0}, {-300, 300}, {-300, 400}},
+         {"Button:enter", "Button:down", "Button:exit", "Button:up"}},
+        {"down, exit, re-enter, up", {{-300, 0}, {-300, 300}, {-300, 20}},
+         {"Button:enter", "Button:down", "Button:exit", "Button:enter", "Button:up", "Button:click", "Button:exit"}},
+        {"into a child without handlers stays on its parent", {{260, 0}, {340, 0}, {340, 0}},
+         {"Back:enter", "Back:down", "Back:up", "Back:click", "Back:exit"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EventLog().clear();
+        host.input().BeginTouch(1, Screen(r.path.front()));
+        host.StepFrame();
+        for (std::size_t i = 1; i < r.path.size(); ++i) {
+            host.input().MoveTouch(1, Screen(r.path[i]));
+            host.StepFrame();
+        }
+        host.input().EndTouch(1);
+        host.StepFrame();
+        EXPECT_EQ(EventLog(), r.log);
+    }
 }
 
 }  // namespace
