@@ -88,8 +88,16 @@ bool SdlInputSource::Handle(const SDL_Event& e) {
         case SDL_FINGERUP:
             FingerUp(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
             return true;
+        case SDL_TEXTINPUT:
+            Text(e.text.text);
+            return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            // Editing keys reach a focused text field as text, repeats included.
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) Text("\b");
+            if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) {
+                Text("\n");
+            }
             if (e.key.repeat != 0) return true;
             const KeyCode key = KeyFromSdl(e.key.keysym.sym);
             if (key != KeyCode::None) Key(key, e.type == SDL_KEYDOWN);
@@ -123,6 +131,21 @@ void SdlInputSource::End(std::int64_t source, Vector2 position) {
     if (Pointer* p = Find(source)) {
         p->position = position;
         p->ended = true;
+    }
+}
+
+void SdlInputSource::Text(const std::string& typed) {
+    if (textInput_) typed_ += typed;
+}
+
+void SdlInputSource::SetTextInput(bool on) {
+    textInput_ = on;
+    if (!on) typed_.clear();
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
     }
 }
 
@@ -214,6 +237,8 @@ void SdlInputSource::Poll(InputFrame& frame) {
     // The engine's touch order is by finger id.
     std::sort(frame.touches.begin(), frame.touches.end(),
               [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+    frame.inputString = std::move(typed_);
+    typed_.clear();
     frame.keysHeld = keysHeld_;
     frame.keysDown = std::move(keysDown_);
     frame.keysUp = std::move(keysUp_);

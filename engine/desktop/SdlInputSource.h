@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputSource.h"
@@ -38,6 +39,10 @@ class SdlInputSource final : public InputSource {
     void FingerMove(std::int64_t finger, float nx, float ny);
     void FingerUp(std::int64_t finger, float nx, float ny);
     void Key(KeyCode key, bool down);
+    // Typed text (UTF-8), kept only while text entry is on.
+    void Text(const std::string& typed);
+    // Starts or stops SDL's text events.
+    void SetTextInput(bool on) override;
     // Lets go of everything held (the window lost focus): touches end, keys and buttons come up.
     void ReleaseAll();
 
@@ -70,6 +75,8 @@ class SdlInputSource final : public InputSource {
     bool up_[3] = {false, false, false};
     std::vector<Pointer> pointers_;
     std::set<KeyCode> keysHeld_, keysDown_, keysUp_;
+    std::string typed_;
+    bool textInput_ = false;
 };
 
 // The engine key for an SDL key code; KeyCode::None for keys the game does not know.

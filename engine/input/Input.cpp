@@ -7,6 +7,7 @@ struct State {
     InputSource* source = nullptr;
     bool multiTouch = true;
     bool simulateMouse = true;
+    bool textInput = false;
 };
 State& S() {
     static State state;
@@ -25,6 +26,7 @@ void Input::BeginFrame() {
     next.axes = s.frame.axes;
     next.acceleration = s.frame.acceleration;
     if (s.source != nullptr) s.source->Poll(next);
+    if (!s.textInput) next.inputString.clear();
     if (!s.multiTouch && next.touches.size() > 1) next.touches.resize(1);
     if (s.simulateMouse && !next.touches.empty()) {
         const Touch& t = next.touches.front();
@@ -80,7 +82,19 @@ float Input::GetAxis(std::string_view name) {
 }
 Vector3 Input::acceleration() { return S().frame.acceleration; }
 
-void Input::SetSource(InputSource* source) { S().source = source; }
+const std::string& Input::inputString() { return S().frame.inputString; }
+void Input::SetTextInputActive(bool on) {
+    State& s = S();
+    if (s.textInput == on) return;
+    s.textInput = on;
+    if (s.source != nullptr) s.source->SetTextInput(on);
+}
+bool Input::textInputActive() { return S().textInput; }
+
+void Input::SetSource(InputSource* source) {
+    S().source = source;
+    if (source != nullptr && S().textInput) source->SetTextInput(true);
+}
 InputSource* Input::source() { return S().source; }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The input snapshot of this frame. Presses and releases are per frame: every physics step of the frame sees them.
 // Touches also drive mouse button 0 and the pointer position (as a phone does), unless that is switched off.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
     static Vector3 acceleration();
+
+    // Text typed since the last frame (see InputFrame::inputString); empty while text entry is off.
+    static const std::string& inputString();
+    // A focused text field turns text entry on, and off when it loses focus; the source is told.
+    static void SetTextInputActive(bool on);
+    static bool textInputActive();
 
     // The source polled at the start of each frame; null means no input. Not owned.
     static void SetSource(InputSource* source);

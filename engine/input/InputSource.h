@@ -33,6 +33,8 @@ struct InputFrame {
     std::set<KeyCode> keysUp;
     std::map<std::string, float, std::less<>> axes;
     Vector3 acceleration;
+    // Text typed since the last frame while text entry is on: UTF-8, '\b' for a backspace, '\n' for Enter.
+    std::string inputString;
 };
 
 class InputSource {
@@ -40,6 +42,8 @@ public:
     virtual ~InputSource() = default;
     // Fills the frame that starts now. Called once per frame on the main thread.
     virtual void Poll(InputFrame& frame) = 0;
+    // Starts or stops text entry (the desktop's text events, a phone's keyboard) while a text field has focus.
+    virtual void SetTextInput(bool /*on*/) {}
 };
 
 }  // namespace engine

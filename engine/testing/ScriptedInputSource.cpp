@@ -87,6 +87,8 @@ void ScriptedInputSource::Poll(InputFrame& frame) {
     keysUp_.clear();
     frame.axes = axes_;
     frame.acceleration = acceleration_;
+    if (textInput_) frame.inputString = typed_;
+    typed_.clear();
 
     // Ended touches leave; the rest stand still until moved again.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),

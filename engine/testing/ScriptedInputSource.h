@@ -28,6 +28,13 @@ public:
     void ReleaseKey(KeyCode key);
     void TapKey(KeyCode key);
 
+    // Text typed before the next frame ('\b' a backspace, '\n' Enter); it reaches the frame only while text entry
+    // is on, as a keyboard's would.
+    void TypeText(const std::string& text) { typed_ += text; }
+    // Whether the engine asked for text entry (a text field has focus).
+    bool textInputOn() const { return textInput_; }
+    void SetTextInput(bool on) override { textInput_ = on; }
+
     void SetAxis(std::string name, float value) { axes_[std::move(name)] = value; }
     void SetAcceleration(Vector3 value) { acceleration_ = value; }
 
@@ -45,6 +52,8 @@ private:
     std::set<KeyCode> keysHeld_, keysDown_, keysUp_;
     std::map<std::string, float, std::less<>> axes_;
     Vector3 acceleration_;
+    std::string typed_;
+    bool textInput_ = false;
 };
 
 }  // namespace engine::testing

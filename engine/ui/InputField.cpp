@@ -1,6 +1,8 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -44,9 +46,13 @@ std::string InputField::Filter(const std::string& text) const {
 
 void InputField::Show() {
     if (Text* t = textComponent.Get()) {
-        t->text = contentType == ContentType::Password || contentType == ContentType::Pin
-                      ? std::string(text_.size(), '*')
-                      : text_;
+        if (contentType == ContentType::Password || contentType == ContentType::Pin) {
+            std::size_t characters = 0;
+            for (char c : text_) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+            t->text = std::string(characters, '*');
+        } else {
+            t->text = text_;
+        }
     }
     if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
 }
@@ -65,8 +71,10 @@ void InputField::SetTextWithoutNotify(const std::string& text) {
 }
 
 void InputField::ActivateInputField() {
-    if (!IsInteractable()) return;
+    if (!IsInteractable() || !isActiveAndEnabled()) return;
+    if (!focused_) focusFrame_ = Time::frameCount();
     focused_ = true;
+    Input::SetTextInputActive(true);
     if (EventSystem* es = EventSystem::current(); es != nullptr && es->currentSelectedGameObject() != gameObject()) {
         es->SetSelectedGameObject(gameObject());
     }
@@ -75,11 +83,12 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    Input::SetTextInputActive(false);
     onEndEdit.Invoke(text_);
 }
 
 void InputField::ProcessText(const std::string& typed) {
-    if (!focused_) return;
+    if (!focused_ || !isActiveAndEnabled()) return;
     std::string next = text_;
     for (char c : typed) {
         if (c == '\b') {
@@ -100,6 +109,19 @@ void InputField::ProcessText(const std::string& typed) {
 void InputField::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != 0) return;
     ActivateInputField();
+}
+
+void InputField::OnUpdateSelected(BaseEventData&) {
+    if (!focused_ || Time::frameCount() == focusFrame_) return;
+    const std::string& typed = Input::inputString();
+    if (!typed.empty()) ProcessText(typed);
+}
+
+void InputField::OnDisable() {
+    // The event system delivers nothing to an inactive object, so the field lets go of focus itself.
+    DeactivateInputField();
+    EventSystem* es = EventSystem::current();
+    if (es != nullptr && es->currentSelectedGameObject() == gameObject()) es->SetSelectedGameObject(nullptr);
 }
 
 void InputField::OnDeselect(BaseEventData& eventData) {

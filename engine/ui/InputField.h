@@ -1,7 +1,9 @@
 #pragma once
-// InputField: an editable text. A tap focuses it; typed text arrives through ProcessText (the desktop's text input,
-// or a test); Enter on a single line, or focus moving elsewhere, ends the edit and raises onEndEdit. Characters the
-// content type does not allow are dropped; characterLimit 0 means no limit.
+// InputField: an editable text. A tap focuses it and turns text entry on; every frame the focused field takes the
+// text typed since the last one (Input::inputString: the desktop's text events, a test's scripted text), or
+// ProcessText feeds it directly. Enter on a single line, focus moving elsewhere, or the field being disabled or
+// deactivated ends the edit and raises onEndEdit once. Characters the content type does not allow are dropped;
+// characterLimit 0 means no limit. Password and pin fields show one '*' per character.
 #include <string>
 
 #include "engine/ui/Selectable.h"
@@ -38,7 +40,8 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
-    void OnUpdateSelected(BaseEventData& /*eventData*/) override {}
+    void OnUpdateSelected(BaseEventData& eventData) override;
+    void OnDisable() override;
     void VisitRefs(RefVisitor& visitor) override {
         Selectable::VisitRefs(visitor);
         visitor(textComponent, placeholder, onValueChanged, onEndEdit);
@@ -49,6 +52,7 @@ private:
     void Show();
     std::string text_;
     bool focused_ = false;
+    int focusFrame_ = -1;  // typed text of the frame that focused the field was meant for what had focus before
 };
 
 }  // namespace engine

@@ -101,6 +101,19 @@ TEST_F(InputSourceTest, keys_press_and_release_and_focus_loss_lets_go_of_everyth
     EXPECT_EQ(released.touches.at(0).phase, TouchPhase::Ended);
 }
 
+TEST_F(InputSourceTest, typed_text_reaches_the_frame_only_while_text_entry_is_on) {
+    source.Text("ignored");
+    EXPECT_EQ(Poll().inputString, "");
+    source.SetTextInput(true);
+    source.Text("hé");
+    source.Text("\b");
+    EXPECT_EQ(Poll().inputString, "hé\b");
+    EXPECT_EQ(Poll().inputString, "");
+    source.Text("late");
+    source.SetTextInput(false);
+    EXPECT_EQ(Poll().inputString, "");
+}
+
 TEST(SdlKeys, keys_the_game_reads_map_and_others_are_none) {
     struct Case {
         std::int32_t sdl;

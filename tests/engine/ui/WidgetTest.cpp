@@ -226,6 +226,39 @@ TEST_F(UiTest, toggle_flips_on_tap_and_input_field_filters_and_ends_its_edit) {
     EXPECT_EQ(input->text(), "");
 }
 
+TEST_F(UiTest, typed_text_reaches_the_focused_field_only_and_a_hidden_field_lets_go_of_focus) {
+    Image* field = MakeImage(*canvas, "Input", {0, 0}, {300, 80});
+    auto* input = field->gameObject()->AddComponent<InputField>();
+    Text* shown = MakeRect(*field, "Text", {}, {300, 80})->gameObject()->AddComponent<Text>();
+    shown->raycastTarget = false;
+    input->textComponent = Ref<Text>(shown);
+    input->contentType = InputField::ContentType::Password;
+    std::vector<std::string> ended;
+    input->onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+
+    host.input().TypeText("lost");  // nothing has focus
+    host.StepFrame();
+    Tap({0, 0});
+    EXPECT_TRUE(input->isFocused());
+    EXPECT_TRUE(host.input().textInputOn());
+    host.input().TypeText("pässwörd\b");
+    host.StepFrame();
+    EXPECT_EQ(input->text(), "pässwör");
+    EXPECT_EQ(shown->text, "*******");  // one star per character, not per byte
+
+    field->gameObject()->SetActive(false);
+    EXPECT_FALSE(input->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"pässwör"}));
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), nullptr);
+    EXPECT_FALSE(host.input().textInputOn());
+    host.input().TypeText("more");
+    host.StepFrames(2);
+    field->gameObject()->SetActive(true);
+    host.StepFrame();
+    EXPECT_EQ(input->text(), "pässwör");
+    EXPECT_EQ(ended.size(), 1u);
+}
+
 TEST_F(UiTest, skeleton_stand_in_plays_named_animations_and_text_mesh_keeps_its_text) {
     auto* spine = MakeRect(*canvas, "Spine", {}, {100, 100})->gameObject()->AddComponent<SkeletonGraphic>();
     spine->animations = {{"idle", 1.0f, nullptr}, {"open", 0.5f, nullptr}};
