@@ -11,7 +11,6 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
-#include "engine/log/Debug.h"
 #include "engine/physics/PointerOnColliders.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
@@ -113,9 +112,12 @@ int main(int argc, char** argv) {
     engine::RegisterAudioAssetLoaders();
     engine::PointerOnColliders::EnsureInstalled();
     if (!world.LoadSceneNow(kLoadingSceneName)) return 1;
-    // The overlay's keys slow down and pause the game: never in a player's build.
-    if (devTools && engine::Debug::isDebugBuild()) Tsrn::DModelUi::Build();
-    if (devTools && !engine::Debug::isDebugBuild()) Print("wendrake: --dev-tools is for development builds only");
+    // The overlay's keys slow down and pause the game: never in a player's (release) build.
+#ifdef NDEBUG
+    if (devTools) Print("wendrake: --dev-tools is for development builds only");
+#else
+    if (devTools) Tsrn::DModelUi::Build();
+#endif
 #if WK_HAVE_DESKTOP
     if (!headless && engine::desktop::DisplayAvailable()) {
         engine::desktop::DesktopOptions options;
