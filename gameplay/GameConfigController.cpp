@@ -11,6 +11,7 @@
 #include "framework/runtime/Singleton.h"
 #include "gameplay/SceneContent.h"
 #include "services/StatisticsUtils.h"
+#include "state/Tips.h"
 #include "tables/AppearanceControlList.h"
 #include "tables/CashTargetList.h"
 #include "tables/CurveControlList.h"
@@ -155,9 +156,17 @@ GameConfigController::GameConfigController(Seams seams) : seams_(std::move(seams
             StatisticsUtils::statisics(name, properties);
         };
     }
-    if (!seams_.tips)
-        seams_.tips = [](std::int32_t, const std::string&, std::int32_t, std::int32_t, float,
-                         const std::optional<std::string>&) {};
+    if (!seams_.tips) {
+        // The live tips of the game scene; with none the tip is logged, never dropped silently.
+        seams_.tips = [](std::int32_t tip_type, const std::string& text, std::int32_t percent_show,
+                         std::int32_t Tip_timing, float Tip_value, const std::optional<std::string>& tip_icon) {
+            if (Tips* tips = Tips::ins.Get()) {
+                tips->PushTips(tip_type, text, percent_show, Tip_timing, Tip_value, tip_icon);
+            } else {
+                engine::Debug::Log("tips: no tips in the scene; dropped tip: " + text);
+            }
+        };
+    }
     if (!seams_.language) seams_.language = DeviceLanguage;
 
     // The holders share the readers' row lists, not copies.

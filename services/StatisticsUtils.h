@@ -1,13 +1,14 @@
 #pragma once
-// The analytics entry of the game: every event goes through `statisics`, which hands it to one installable sink (none
-// by default, so events are dropped). The facade behind it (key-user detection, the upload gate, the analytics SDK)
-// installs itself as that sink. Main thread only.
+// The analytics entry of the game: every event goes through `statisics`, which hands it to one installable sink (the
+// recorder by default; an empty sink drops events). The facade behind it (key-user detection, the upload gate, the
+// analytics SDK) installs itself as that sink. Main thread only.
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/json/Json.h"
+#include "services/StatisticsRecorder.h"
 
 class StatisticsUtils {
 public:
@@ -27,5 +28,5 @@ public:
     static Sink SetSink(Sink sink);
 
 private:
-    inline static Sink sink_;
+    inline static Sink sink_ = &StatisticsRecorder::Record;  // until the facade installs itself
 };

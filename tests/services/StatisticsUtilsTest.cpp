@@ -14,7 +14,7 @@ struct Sent {
 };
 
 TEST(StatisticsUtils, both_forms_reach_the_one_sink_in_order_and_no_sink_drops_them) {
-    StatisticsUtils::statisics("dropped", {"a", "1"});  // no sink: nothing happens
+    StatisticsUtils::statisics("recorded", {"a", "1"});  // the default sink, the recorder, takes it
     std::vector<Sent> sent;
     StatisticsUtils::SetSink([&sent](std::string_view name, const engine::json::Json& properties) {
         sent.push_back({std::string(name), properties.dump()});

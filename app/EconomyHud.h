@@ -1,0 +1,18 @@
+#pragma once
+// The economy's objects of the game scene, built in code: the tip panel (drawn above the views; its masks take no
+// touches), the currency bar with the chest progress, the home-page order status, and the two gift item templates.
+// Every object is named as the field or child that the components look up.
+#include "engine/core/GameObject.h"
+
+class Tips;
+
+inline constexpr const char* kPuzzleBubbleItemTemplate = "UIView/GiftFragment/UIPuzzleBubbleItem";
+inline constexpr const char* kLuckySpinItemTemplate = "UIView/GiftFragment/UILuckySpinItem";
+
+// The two gift item templates: an image that takes touches, with "icon", "imgFragment", "imgHighlight", "nameTag",
+// "barTx" and "bar".
+void RegisterGiftItemTemplates();
+
+// The tips object "Tips" with its panel "m_tips" under `canvas`, its `Tips` wired; the guides point at the home page's "ButtonBlank" (the
+// side-menu toggle) when `homePage` has one. Built inactive objects stay off until a tip shows them.
+Tips* BuildTipPanel(engine::GameObject* canvas, engine::GameObject* homePage);
