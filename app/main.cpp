@@ -1,4 +1,5 @@
-// The wendrake executable: registers the scenes and runs the engine headless for a number of frames.
+// The wendrake executable: registers the scenes and runs the game in a window, or headless for a number of frames
+// with the autoplayer holding the screen.
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -7,10 +8,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/Autoplayer.h"
+#include "app/LevelReport.h"
 #include "app/PlaceholderScenes.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PointerOnColliders.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
@@ -42,14 +46,18 @@ std::string Int(long long value) {
 }
 
 void Usage() {
-    Print("Usage: wendrake [--frames N] [--headless] [--data-dir DIR] [--help]");
-    Print("Opens a window where a display exists, and runs headless otherwise.");
+    Print("Usage: wendrake [--frames N] [--headless] [--autoplay] [--seed N] [--levels N] [--data-dir DIR] [--help]");
+    Print("Opens a window where a display exists (hold the mouse or a finger on the play area to fire), and runs");
+    Print("headless otherwise.");
     Print("  --frames N      run N frames, then quit (headless default 600; a window runs until closed)");
     Print("  --headless      run without a window even where a display exists");
+    Print("  --autoplay      let the built-in player hold the screen (the default when headless)");
+    Print("  --seed N        seed both random sources with N (the clock otherwise), so a run can be repeated");
+    Print("  --levels N      stop after N levels ended (won or lost)");
     Print("  --data-dir DIR  keep the player's saved data in DIR instead of the usual data folder");
     Print("  --dev-tools     show the debug overlay (development builds only)");
     Print("  --help          show this text");
-    Print("Prints one line per second of game time.");
+    Print("Prints each level's start, its win or loss, and one line per ten seconds of game time.");
 }
 
 }  // namespace
@@ -60,6 +68,9 @@ int main(int argc, char** argv) {
     bool headless = false;
     bool devTools = false;
     std::string dataDir;
+    bool autoplay = false;
+    long long seed = -1;
+    long long levels = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -74,6 +85,22 @@ int main(int argc, char** argv) {
                 return 2;
             }
             framesGiven = true;
+            continue;
+        }
+        if ((arg == "--seed" || arg == "--levels") && i + 1 < argc) {
+            const std::string_view value = argv[++i];
+            long long number = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+            if (ec != std::errc() || end != value.data() + value.size() || number < 0) {
+                Print("wendrake: " + std::string(arg) + " needs a whole number of at least 0, not '" +
+                      std::string(value) + "'");
+                return 2;
+            }
+            (arg == "--seed" ? seed : levels) = number;
+            continue;
+        }
+        if (arg == "--autoplay") {
+            autoplay = true;
             continue;
         }
         if (arg == "--headless") {
@@ -93,10 +120,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
-    // Play differs from run to run; tests seed both sources themselves.
-    const std::int64_t now = engine::GetDeviceClock().NowUnixMs();
+    // Play differs from run to run unless a seed is given; tests seed both sources themselves.
+    const std::int64_t now = seed >= 0 ? seed : engine::GetDeviceClock().NowUnixMs();
     engine::Random::InitState(static_cast<int>(now & 0x7fffffff));
     Tsrn::Num::Seed(static_cast<std::uint64_t>(now));
+    if (seed >= 0) Print("wendrake: seed " + Int(seed));
     // The player's state lives in one SQLite file per install; when it cannot be opened the game still runs on an
     // in-memory store (the error line says why).
     if (auto store = engine::SqliteStore::Open(engine::Application::persistentDataPath() + "/prefs.db")) {
@@ -133,16 +161,29 @@ int main(int argc, char** argv) {
     (void)framesGiven;
 #endif
 
+    // Headless: the built-in player holds the screen (there is no other finger).
+    (void)autoplay;
+    Autoplayer player(Print);
+    engine::Input::SetSource(&player.input());
+    LevelReport report(Print);
     long long printedSecond = 0;
     for (long long f = 0; f < frames && !engine::Application::quitRequested(); ++f) {
         world.RunFrame(kFrameSeconds);
+        report.Observe(engine::Time::timeAsDouble());
+        if (levels >= 0 && report.levelsEnded() >= levels) {
+            // Let the level's end play out for a moment so the next choice is seen, then stop.
+            Print("wendrake: " + Int(report.levelsEnded()) + " level(s) ended, " + Int(report.levelsWon()) + " won");
+            break;
+        }
+        player.Decide(engine::Time::realtimeSinceStartupAsDouble());
         const auto second = static_cast<long long>(std::floor(engine::Time::timeAsDouble() + 1e-9));
-        if (second > printedSecond) {
+        if (second >= printedSecond + 10) {
             printedSecond = second;
             Print("wendrake: " + Int(second) + " s of game time, frame " + Int(engine::Time::frameCount()) +
                   ", scene " + world.activeSceneName());
         }
     }
+    engine::Input::SetSource(nullptr);
     world.SendApplicationQuit();
     engine::World::Reset();
     return 0;

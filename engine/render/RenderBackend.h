@@ -11,6 +11,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/res/RgbaImage.h"
@@ -62,7 +63,7 @@ public:
     void BeginFrame(int screenWidth, int screenHeight) override;
     void DrawCamera(const RenderView& view) override;
     void EndFrame() override { ++framesEnded_; }
-    RgbaImage ReadScreen() const override { return screen_; }
+    RgbaImage ReadScreen() const override;
 
     // For tests: what the last frame was asked to draw.
     int camerasDrawn() const { return camerasDrawn_; }
@@ -70,7 +71,15 @@ public:
     int framesEnded() const { return framesEnded_; }
 
 private:
-    RgbaImage screen_;
+    struct PendingClear {
+        Color32 colour;
+        int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    };
+    static constexpr std::size_t kMaxPendingClears = 64;
+    // The screen as read: clears are applied when it is read (or when too many wait).
+    void ApplyPendingClears() const;
+    mutable RgbaImage screen_;
+    mutable std::vector<PendingClear> pendingClears_;
     int camerasDrawn_ = 0;
     int itemsDrawn_ = 0;
     int framesEnded_ = 0;
