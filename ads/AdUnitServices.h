@@ -1,7 +1,8 @@
 #pragma once
-// The pieces of the services SDK and the upload pipeline that the ad units call, reached through one seam each until
-// those pieces are in. Every default is inert (sends, stores and refreshes nothing; empty texts; user type 1); tests
-// install recorders. Main thread only, like every caller.
+// The pieces of the services SDK and the upload pipeline that the ad units call, one seam each. A seam left empty
+// falls back to the real piece where it exists (analytics events, the SDK settings, the social app event) and is inert
+// where it does not yet (sends, stores and refreshes nothing; empty texts; user type 1); tests install recorders.
+// Main thread only, like every caller.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -54,6 +55,21 @@ struct AdConstant {
     inline static const std::string WEB = "web";
 };
 
+// The show message of a web entry (offerwall space, interactive web page): no unit behind it, revenue 0.
+inline AdFunnelMessage WebEntryShowMessage(const std::string& scene, const std::string& source,
+                                           const std::optional<std::string>& placement) {
+    AdFunnelMessage message;
+    message.state = 3;
+    message.adScene = scene;
+    message.adSource = source;
+    message.adType = AdConstant::WEB;
+    message.adId = placement;
+    message.adMajorId = placement;
+    message.adMinorId = "";
+    message.priority = "0";
+    return message;
+}
+
 struct AdUnitServices {
     // The analytics facade's event (name, properties).
     inline static std::function<void(const std::string&, const AdStatMap&)> statisics;
@@ -63,7 +79,7 @@ struct AdUnitServices {
     inline static std::function<void(const AdFunnelMessage&)> addMessage;
     // The key-user detector: one full-screen impression with its revenue.
     inline static std::function<void(double)> saveAd;
-    // The social SDK's app event (name, value to sum, parameters).
+    // Replaces the social SDK's app event (name, value to sum, parameters), for tests.
     inline static std::function<void(const std::string&, double, const AdStatMap&)> logAppEvent;
     // The strategy client's refresh (forced or not).
     inline static std::function<void(bool)> strategyUpdate;
@@ -81,9 +97,8 @@ struct AdUnitServices {
     inline static std::function<std::int32_t()> funStrategyIdApp;
 
     // Calls that fall back to the inert default when nothing is installed.
-    static void Statisics(const std::string& eventName, const AdStatMap& properties) {
-        if (statisics) statisics(eventName, properties);
-    }
+    // Without a recorder installed, events go to the game's analytics entry (StatisticsUtils).
+    static void Statisics(const std::string& eventName, const AdStatMap& properties);
     static void SetSuperProperties(const AdStatMap& properties) {
         if (setSuperProperties) setSuperProperties(properties);
     }
@@ -93,9 +108,8 @@ struct AdUnitServices {
     static void SaveAd(double revenue) {
         if (saveAd) saveAd(revenue);
     }
-    static void LogAppEvent(const std::string& name, double value, const AdStatMap& parameters) {
-        if (logAppEvent) logAppEvent(name, value, parameters);
-    }
+    // Without a recorder installed, the app event goes to the social SDK.
+    static void LogAppEvent(const std::string& name, double value, const AdStatMap& parameters);
     static void StrategyUpdate(bool forced) {
         if (strategyUpdate) strategyUpdate(forced);
     }
@@ -107,9 +121,10 @@ struct AdUnitServices {
     static void AddAppListener(std::int32_t funId, std::function<void()> onUpdate) {
         if (addAppListener) addAppListener(funId, std::move(onUpdate));
     }
-    static std::string MaxId() { return maxId ? maxId() : std::string(); }
-    static std::string IronSourceId() { return ironSourceId ? ironSourceId() : std::string(); }
-    static std::int32_t FunStrategyIdApp() { return funStrategyIdApp ? funStrategyIdApp() : 124; }
+    // The SDK host's settings (MinkrestScript); empty texts and 124 before the host exists.
+    static std::string MaxId();
+    static std::string IronSourceId();
+    static std::int32_t FunStrategyIdApp();
 
     // Back to the inert defaults (tests).
     static void Reset() {
