@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::physics_internal {
 namespace {
@@ -351,7 +352,8 @@ bool Raycast(const WorldShape& s, Vector3 origin, Vector3 direction, float maxDi
         const Vector3 m = origin - s.center;
         const float b = Vector3::Dot(m, direction);
         const float c = Vector3::Dot(m, m) - s.radius * s.radius;
-        if (c <= 0.0f || b > 0.0f) return false;
+        // Inside misses; on the surface, pointing in, hits at 0.
+        if (c < 0.0f || b >= 0.0f) return false;
         const float disc = b * b - c;
         if (disc < 0.0f) return false;
         const float t = -b - std::sqrt(disc);
@@ -364,7 +366,8 @@ bool Raycast(const WorldShape& s, Vector3 origin, Vector3 direction, float maxDi
         const Vector3 o = ToLocal(s, origin);
         const Vector3 d{Vector3::Dot(direction, s.axis[0]), Vector3::Dot(direction, s.axis[1]),
                         Vector3::Dot(direction, s.axis[2])};
-        float tmin = 0.0f, tmax = maxDistance;
+        // A ray starting on a face and pointing in enters at 0; one starting inside enters behind its origin.
+        float tmin = -std::numeric_limits<float>::infinity(), tmax = maxDistance;
         int enter = -1;
         float side = 1.0f;
         for (int i = 0; i < 3; ++i) {
@@ -386,7 +389,7 @@ bool Raycast(const WorldShape& s, Vector3 origin, Vector3 direction, float maxDi
             tmax = std::min(tmax, t2);
             if (tmin > tmax) return false;
         }
-        if (enter < 0) return false;  // starts inside
+        if (enter < 0 || tmin < 0.0f) return false;  // starts inside (or the box lies behind)
         distance = tmin;
         normal = s.axis[enter] * side;
         return true;

@@ -97,6 +97,33 @@ TEST_F(RaycastTest, raycast_all_lists_hits_nearest_first_and_rays_from_inside_mi
     EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward(), -1.0f));
 }
 
+TEST_F(PhysicsTest, a_ray_starting_on_a_surface_hits_when_it_points_in) {
+    Box("box", {0.0f, 0.0f, 8.0f}, Vector3::one(), false);
+    GameObject* ball = GameObject::Create("ball");
+    ball->transform()->SetPosition({0.0f, 5.0f, 8.0f});
+    ball->AddComponent<SphereCollider>()->radius = 0.5f;
+    struct Row {
+        const char* why;
+        Vector3 origin, direction;
+        const char* expected;  // nullptr: no hit
+    };
+    const Row rows[] = {
+        {"on a box face, pointing in", {0.0f, 0.0f, 7.5f}, Vector3::forward(), "box"},
+        {"on a box face, pointing out", {0.0f, 0.0f, 7.5f}, Vector3::back(), nullptr},
+        {"on a sphere, pointing in", {0.0f, 5.0f, 7.5f}, Vector3::forward(), "ball"},
+        {"on a sphere, pointing out", {0.0f, 5.0f, 7.5f}, Vector3::back(), nullptr},
+        {"inside the box", {0.0f, 0.0f, 8.0f}, Vector3::forward(), nullptr},
+    };
+    for (const Row& r : rows) {
+        RaycastHit hit;
+        const bool found = Physics::Raycast(r.origin, r.direction, hit);
+        ASSERT_EQ(found, r.expected != nullptr) << r.why;
+        if (!found) continue;
+        EXPECT_EQ(hit.gameObject()->name(), r.expected) << r.why;
+        EXPECT_EQ(hit.distance, 0.0f) << r.why;
+    }
+}
+
 struct ShapeRow {
     const char* name;
     int shape;  // 0 sphere, 1 box, 2 capsule
