@@ -31,10 +31,13 @@ bool FrameClock::BeginFixedStep() {
     // A frame can hold at most max delta worth of steps; a lag beyond that (a shortened step) is dropped.
     const int limit = static_cast<int>(std::ceil(static_cast<double>(maximumDeltaTime_) / step)) + 1;
     if (stepsThisFrame_ >= limit) {
-        fixedTime_ = time_ - std::fmod(time_ - fixedTime_, step);
+        // Whole steps are dropped, so the clock stays on its grid of steps.
+        stepsSinceBase_ += static_cast<std::int64_t>(std::floor((time_ + kStepSlack - fixedTime_) / step));
+        fixedTime_ = fixedBase_ + static_cast<double>(stepsSinceBase_) * step;
         return false;
     }
-    fixedTime_ += step;
+    ++stepsSinceBase_;
+    fixedTime_ = fixedBase_ + static_cast<double>(stepsSinceBase_) * step;
     ++stepsThisFrame_;
     ++fixedStepCount_;
     inFixedStep_ = true;
@@ -46,7 +49,13 @@ void FrameClock::SetTimeScale(float scale) {
         Debug::LogError("Time scale must be a finite number of at least 0; ignored");
         return;
     }
+    if (scale != timeScale_) Rebase();
     timeScale_ = scale;
+}
+
+void FrameClock::Rebase() {
+    fixedBase_ = fixedTime_;
+    stepsSinceBase_ = 0;
 }
 
 void FrameClock::SetFixedDeltaTime(float seconds) {
@@ -60,6 +69,7 @@ void FrameClock::SetFixedDeltaTime(float seconds) {
         Debug::LogError("Fixed time step must be 0 or at least 0.0001 s; ignored");
         return;
     }
+    if (seconds != fixedDeltaTime_) Rebase();
     fixedDeltaTime_ = seconds;
 }
 

@@ -22,6 +22,8 @@ public:
     double time() const { return inFixedStep_ ? fixedTime_ : time_; }
     double frameTime() const { return time_; }
     double fixedTime() const { return fixedTime_; }
+    // Steps since the fixed clock was last re-based (a new step length, a new time scale, a dropped lag).
+    std::int64_t fixedStepsSinceBase() const { return stepsSinceBase_; }
     double unscaledTime() const { return unscaledTime_; }
     double realtimeSinceStartup() const { return realtime_; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
@@ -42,8 +44,13 @@ public:
     void MarkLevelLoaded() { levelLoadTime_ = time_; }
 
 private:
+    // The fixed clock after n steps of one step length is base + n x step, computed, not summed, so no rounding
+    // accumulates however long the run.
+    void Rebase();
     double time_ = 0.0;
     double fixedTime_ = 0.0;
+    double fixedBase_ = 0.0;
+    std::int64_t stepsSinceBase_ = 0;
     double unscaledTime_ = 0.0;
     double realtime_ = 0.0;
     double levelLoadTime_ = 0.0;

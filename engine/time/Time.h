@@ -15,6 +15,7 @@ public:
     static float realtimeSinceStartup() { return static_cast<float>(Clock().realtimeSinceStartup()); }
     static double realtimeSinceStartupAsDouble() { return Clock().realtimeSinceStartup(); }
     static float fixedTime() { return static_cast<float>(Clock().fixedTime()); }
+    static double fixedTimeAsDouble() { return Clock().fixedTime(); }
     static float fixedDeltaTime() { return Clock().fixedDeltaTime(); }
     static void SetFixedDeltaTime(float seconds) { Clock().SetFixedDeltaTime(seconds); }
     static float timeScale() { return Clock().timeScale(); }

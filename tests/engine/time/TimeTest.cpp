@@ -77,6 +77,70 @@ TEST(FrameClock, a_zero_fixed_step_means_no_step_and_bad_values_are_refused) {
     EXPECT_FLOAT_EQ(clock.fixedDeltaTime(), 0.0f);
 }
 
+// The launcher's rule: in a physics step, fire when the time (in double) is at least the last shot's time (kept in
+// double) plus the float rate 0.08 read in double. Four steps of 0.02 must measure exactly that, however long the run
+// and whatever happened to the clock before.
+int ShotsInAHeldSecond(double from) {
+    FrameClock clock;
+    auto frame = [&clock](double seconds, auto&& inStep) {
+        clock.BeginFrame(seconds);
+        while (clock.BeginFixedStep()) {
+            inStep(clock.time());
+            clock.EndFixedStep();
+        }
+    };
+    auto idle = [](double) {};
+    // A loading hiccup at triple speed (more steps than a frame may run: the lag is dropped), slow motion, a shorter
+    // step for a while, then plain frames.
+    clock.SetTimeScale(3.0f);
+    frame(0.3, idle);
+    clock.SetTimeScale(0.5f);
+    for (int i = 0; i < 31; ++i) frame(1.0 / 60.0, idle);
+    clock.SetTimeScale(1.0f);
+    clock.SetFixedDeltaTime(0.01f);
+    for (int i = 0; i < 17; ++i) frame(1.0 / 60.0, idle);
+    clock.SetFixedDeltaTime(0.02f);
+    while (clock.frameTime() < from) frame(1.0 / 60.0, idle);
+    double last = -1.0;
+    int shots = 0;
+    const double end = clock.frameTime() + 1.0;
+    while (clock.frameTime() < end) {
+        frame(1.0 / 60.0, [&](double now) {
+            if (now >= last + static_cast<double>(0.08f)) {
+                last = now;
+                ++shots;
+            }
+        });
+    }
+    return shots;
+}
+
+TEST(FrameClock, a_launcher_holding_for_a_second_fires_12_or_13_shots_at_any_time_into_a_run) {
+    for (const double from : {1.0, 60.0, 600.0}) {
+        const int shots = ShotsInAHeldSecond(from);
+        EXPECT_GE(shots, 12) << from;
+        EXPECT_LE(shots, 13) << from;
+    }
+}
+
+TEST(FrameClock, the_fixed_clock_is_its_step_times_the_steps_since_it_was_re_based) {
+    FrameClock clock;
+    for (int i = 0; i < 3000; ++i) {
+        clock.BeginFrame(0.02);
+        while (clock.BeginFixedStep()) clock.EndFixedStep();
+    }
+    const double step = static_cast<double>(0.02f);
+    EXPECT_EQ(clock.fixedTime(), static_cast<double>(clock.fixedStepsSinceBase()) * step);
+    const double base = clock.fixedTime();
+    clock.SetFixedDeltaTime(0.01f);
+    EXPECT_EQ(clock.fixedStepsSinceBase(), 0);
+    for (int i = 0; i < 10; ++i) {
+        clock.BeginFrame(0.02);
+        while (clock.BeginFixedStep()) clock.EndFixedStep();
+    }
+    EXPECT_EQ(clock.fixedTime(), base + static_cast<double>(clock.fixedStepsSinceBase()) * static_cast<double>(0.01f));
+}
+
 struct Sampler : MonoBehaviour {
     float fixedDelta = 0, frameDelta = 0;
     double fixedTime = 0, frameTime = 0;
