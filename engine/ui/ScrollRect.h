@@ -1,7 +1,9 @@
 #pragma once
-// ScrollRect: drags move `content` inside `viewport` (its own rectangle when none) along the enabled axes; with the
-// clamped movement type the content never leaves the viewport's edges. Normalized positions run 0 (left / bottom)
-// to 1 (right / top).
+// ScrollRect: drags move `content` inside `viewport` (its own rectangle when none) along the enabled axes. Clamped:
+// the content never leaves the viewport's edges. Elastic: dragged past an edge it follows less and less, and springs
+// back after the release in about `elasticity` seconds. With `inertia` the content keeps the drag's velocity after
+// the release and slows by `decelerationRate` per second. Movement runs on unscaled time, in LateUpdate.
+// Normalized positions run 0 (left / bottom) to 1 (right / top).
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +20,16 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
+    float elasticity = 0.1f;        // seconds the spring back takes, roughly
+    bool inertia = true;
+    float decelerationRate = 0.135f;  // the share of the velocity left after one second
     UiEvent<Vector2> onValueChanged;
+
+    // Content units per second.
+    Vector2 velocity() const { return velocity_; }
+    void SetVelocity(Vector2 v) { velocity_ = v; }
+    // Ends the movement after a release: no inertia, no spring until the next drag.
+    void StopMovement() { velocity_ = Vector2::zero(); }
 
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 v);
@@ -33,14 +44,22 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    void LateUpdate() override;
     void VisitRefs(RefVisitor& visitor) override { visitor(content, viewport, onValueChanged); }
 
 private:
     RectTransform* View() const;
     // Content bounds and viewport bounds in the viewport's local space.
     bool Bounds(Rect& contentRect, Rect& viewRect) const;
-    void Clamp();
+    // The shift that brings the content, moved by `delta`, back inside its bounds (zero on disabled axes).
+    Vector2 Offset(Vector2 delta) const;
+    void SetContentPosition(Vector2 position);
     bool dragging_ = false;
+    Vector2 velocity_;
+    Vector2 dragStart_;      // the content's anchored position when the drag began
+    Vector2 dragTotal_;      // the pointer's movement since then, in content units
+    Vector2 lastPosition_;   // the content's anchored position at the last LateUpdate
+    bool hasLast_ = false;
 };
 
 }  // namespace engine

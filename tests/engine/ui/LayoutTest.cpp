@@ -151,5 +151,83 @@ TEST_F(UiTest, force_expand_spreads_the_free_room_whether_or_not_the_group_sizes
     }
 }
 
+// A 400 x 300 view over a list 1000 high whose top starts at the view's top.
+class ScrollTest : public UiTest {
+protected:
+    ScrollTest() {
+        RectTransform* view = MakeRect(*canvas, "View", {}, {400, 300});
+        view->gameObject()->AddComponent<Image>();
+        list = MakeRect(*view, "Content", {}, {400, 1000});
+        list->SetAnchorMin({0, 1});
+        list->SetAnchorMax({1, 1});
+        list->SetPivot({0.5f, 1});
+        list->SetSizeDelta({0, 1000});
+        list->SetAnchoredPosition({0, 0});
+        scroll = view->gameObject()->AddComponent<ScrollRect>();
+        scroll->content = Ref<RectTransform>(list);
+        scroll->horizontal = false;
+    }
+    // A drag from the view's centre in `steps` frames of `dy` pixels each, then the release.
+    void Drag(float dy, int steps) {
+        host.input().BeginTouch(1, Screen({0, 0}));
+        host.StepFrame();
+        for (int i = 1; i <= steps; ++i) {
+            host.input().MoveTouch(1, Screen({0, dy * static_cast<float>(i)}));
+            host.StepFrame();
+        }
+        host.input().EndTouch(1);
+        host.StepFrame();
+    }
+    RectTransform* list = nullptr;
+    ScrollRect* scroll = nullptr;
+};
+
+TEST_F(ScrollTest, elastic_content_follows_less_past_an_edge_and_springs_back_after_the_release) {
+    scroll->inertia = false;
+    host.input().BeginTouch(1, Screen({0, 0}));
+    host.StepFrame();
+    host.input().MoveTouch(1, Screen({0, -200}));  // pulls the list's top 200 below the view's top
+    host.StepFrame();
+    const float rubber = (1.0f - 1.0f / (200.0f * 0.55f / 300.0f + 1.0f)) * 300.0f;
+    EXPECT_NEAR(list->anchoredPosition().y, -rubber, 1e-3f);
+    host.input().EndTouch(1);
+    host.StepFrames(3);
+    EXPECT_GT(list->anchoredPosition().y, -rubber);  // on its way back
+    EXPECT_LT(list->anchoredPosition().y, 0.0f);
+    host.StepSeconds(1.0);
+    EXPECT_NEAR(list->anchoredPosition().y, 0.0f, 1e-3f);
+    EXPECT_EQ(scroll->velocity(), Vector2::zero());
+}
+
+TEST_F(ScrollTest, a_flick_glides_on_slows_down_and_stops_and_stop_movement_ends_it_at_once) {
+    Drag(40.0f, 5);
+    const float released = list->anchoredPosition().y;
+    EXPECT_GT(released, 200.0f - 10.0f);  // the first 10 pixels only start the drag; the release frame glides on
+    EXPECT_GT(scroll->velocity().y, 500.0f);
+    host.StepFrames(10);
+    const float gliding = list->anchoredPosition().y;
+    EXPECT_GT(gliding, released);
+    host.StepSeconds(5.0);
+    EXPECT_EQ(scroll->velocity(), Vector2::zero());
+    const float rest = list->anchoredPosition().y;
+    EXPECT_GT(rest, gliding);
+    EXPECT_LE(rest, 700.0f);  // still inside the list's range
+
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    Drag(40.0f, 5);
+    scroll->StopMovement();
+    const float stopped = list->anchoredPosition().y;
+    host.StepFrames(30);
+    EXPECT_EQ(list->anchoredPosition().y, stopped);
+
+    // Clamped content glides too, and stops at the edge it reaches.
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->SetVerticalNormalizedPosition(0.1f);
+    Drag(60.0f, 5);
+    host.StepSeconds(5.0);
+    EXPECT_NEAR(list->anchoredPosition().y, 700.0f, 1e-3f);
+    EXPECT_EQ(scroll->velocity(), Vector2::zero());
+}
+
 }  // namespace
 }  // namespace engine::uitest
