@@ -35,6 +35,11 @@ protected:
         host = std::make_unique<engine::testing::HeadlessHost>(engine::testing::HeadlessHostOptions{.seed = 11});
         Tsrn::Num::Seed(11);
         PlayLoopLinks::Reset();
+        // Statics outlive a test when cases share a process.
+        GLOBALS_Wendrake::_isCanPlay = false;
+        GLOBALS_Wendrake::isGameLevelPassed = false;
+        GLOBALS_Wendrake::remainStackBlock = 0;
+        PlayerScript::invincible = false;
         GameData::SetgetUserType("organic");
         GameData::SetIsFristOpenEnvelope(1);
         GameData::SetIsFirstPlayGame(1);
