@@ -24,6 +24,13 @@ std::string_view UIManager::ViewName(Views view) {
     return i < kViewNames.size() ? kViewNames[i] : std::string_view{};
 }
 
+std::optional<UIManager::Views> UIManager::ViewByName(std::string_view name) {
+    for (std::size_t i = 0; i < kViewNames.size(); ++i) {
+        if (kViewNames[i] == name) return static_cast<Views>(i);
+    }
+    return std::nullopt;
+}
+
 UIManager* UIManager::Instance() {
     if (UIManager* live = _instance.Get()) return live;
     engine::GameObject* host = engine::GameObject::Find("UIManager");

@@ -5,6 +5,7 @@
 // hands back through. Lives for one level: the registry is renewed when a manager is created. Main thread only.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     };
     static constexpr int kViewCount = 21;
     static std::string_view ViewName(Views view);
+    // The view of that name, if it is one.
+    static std::optional<Views> ViewByName(std::string_view name);
 
     inline static engine::Ref<UIManager> _instance;
     std::vector<engine::Ref<engine::GameObject>> viewList;  // placed views, set by the scene

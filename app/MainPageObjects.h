@@ -1,0 +1,24 @@
+#pragma once
+// The main page and the level-fail panel as the game scene carries them. A scene builder calls AddMainPageObjects
+// once, with the scene's "Canvas" and its home page when it made them (else they are made here); it adds
+// "EventSystem" (unless one exists), "UIManager" with the view manager, the main page on "Canvas" (the home page's
+// buttons and masks, the skip and revive buttons, the flying gift, the tips, the chest-progress display) and takes
+// the scene's 3D counter "TotalStackText" (made when missing); it registers the level-fail panel's template
+// "UIView/GameOverPanel".
+#include "engine/core/GameObject.h"
+
+class UIManager;
+class UIManager_Wendrake;
+class Tips;
+
+struct MainPageObjects {
+    engine::GameObject* canvas = nullptr;  // "Canvas"
+    UIManager_Wendrake* page = nullptr;    // on "Canvas"
+    UIManager* views = nullptr;            // on "UIManager"
+    Tips* tips = nullptr;
+};
+
+MainPageObjects AddMainPageObjects(engine::GameObject* canvas = nullptr, engine::GameObject* homePage = nullptr);
+
+// The level-fail panel's template, built in code; AddMainPageObjects registers it too.
+void RegisterGameOverPanelTemplate();
