@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/Autoplayer.h"
+#include "app/EconomyHud.h"
+#include "app/GameScene.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -101,6 +104,7 @@ GameObject* MakeCanvas() {
     return canvas;
 }
 
+constexpr const char* kRestartButtonPath = "Canvas/GameOverPanel/Panel/RestartButton";
 const Color kButton(0.98f, 0.74f, 0.18f);
 const Color kPanel(0.12f, 0.16f, 0.28f, 0.92f);
 // Above the tower (world x 0, z 10), facing the camera.
@@ -172,12 +176,8 @@ MainPageObjects AddMainPageObjects(GameObject* canvas, GameObject* home) {
     flyGift->SetActive(false);
     page->FlyGift = engine::Ref<GameObject>(flyGift);
 
-    // Tips: the tip panel with the inner bar guide's mask.
-    GameObject* tipsObject = Stretch(canvas, "Tips");
-    auto* tips = tipsObject->AddComponent<Tips>();
-    GameObject* interior = Stretch(tipsObject, "InteriorMask");
-    interior->SetActive(false);
-    tips->InteriorMask = engine::Ref<GameObject>(interior);
+    // The tips (built by the economy's HUD), their guides pointing at the side-menu toggle made above.
+    Tips* tips = BuildTipPanel(canvas, home);
     page->m_tipsObj = engine::Ref<Tips>(tips);
     made.tips = tips;
 
@@ -204,6 +204,19 @@ MainPageObjects AddMainPageObjects(GameObject* canvas, GameObject* home) {
     }
     page->totalStackText = engine::Ref<engine::TextMesh>(counterText);
     return made;
+}
+
+void RegisterMainPage() {
+    static const bool registered = [] {
+        AddGameSceneBuilder([](const GameSceneCanvas& scene) { AddMainPageObjects(scene.canvas, scene.homePage); });
+        // What the built-in player does on the level-fail panel: a second to look, then Restart.
+        Autoplayer::RegisterView(std::string(UIManager::ViewName(UIManager::Views::GameOverPanel)),
+                                 [](Autoplayer& player, double openSeconds) {
+                                     return openSeconds >= 1.0 && player.TapObject(kRestartButtonPath);
+                                 });
+        return true;
+    }();
+    (void)registered;
 }
 
 void RegisterGameOverPanelTemplate() {

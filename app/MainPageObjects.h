@@ -20,5 +20,9 @@ struct MainPageObjects {
 
 MainPageObjects AddMainPageObjects(engine::GameObject* canvas = nullptr, engine::GameObject* homePage = nullptr);
 
+// Adds AddMainPageObjects to the game scene's builders (once per process), so every load of "wendrake_scene" carries
+// the main page in place of the play loop's stand-in.
+void RegisterMainPage();
+
 // The level-fail panel's template, built in code; AddMainPageObjects registers it too.
 void RegisterGameOverPanelTemplate();

@@ -10,6 +10,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/LevelReport.h"
+#include "app/MainPageObjects.h"
 #include "app/PlaceholderScenes.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     }
 
     RegisterPlaceholderScenes();
+    RegisterMainPage();
     engine::World& world = engine::World::Current();
     // Before the first scene: it is cleared from its first frame, its textures, sprites and clips load by path, and
     // presses reach its colliders.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ads/AdProviderManager.h"
+#include "ads/AppLuckManager.h"
+#include "ads/OkSpinManager.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Sprite.h"
@@ -127,6 +129,14 @@ void InstallPlayLoopLinks(engine::Ref<UIManager_Wendrake> page) {
 void UIManager_Wendrake::Awake() {
     instance = engine::Ref<UIManager_Wendrake>(this);
     InstallPlayLoopLinks(instance);
+    // The first-play hand guide holds this page's buttons until the first ball hits.
+    const engine::Ref<UIManager_Wendrake> self = instance;
+    Tips::onFirstPlayGuide = [self] {
+        if (auto* page = self.Get()) {
+            page->firstLogin = true;
+            page->DisableButton();
+        }
+    };
     StatisticsUtils::statisics("main_page_show", engine::json::Json::object());
 }
 
@@ -151,7 +161,7 @@ void UIManager_Wendrake::Start() {
         }
     }
     // 2.
-    if (!AnyOfferEntrySwitchedOn()) SetActive(AppluckBtn, false);
+    if (!OkSpinManager::Instance().isSwitch && !AppLuckManager::Instance().isSwitch) SetActive(AppluckBtn, false);
     // 3.
     AdProviderManager& ads = AdProviderManager::getInstance();
     if (!firstLogin) ads.showViewAd(AdStrategyConfig::SCENE_mrec_main, IAdViewPosition::CenterRight);

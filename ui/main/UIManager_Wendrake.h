@@ -103,9 +103,6 @@ public:
 
     // The gift fragments' floating bubble under `parent` (the economy brings it; until then nothing shows).
     inline static Tsrn::Action<engine::Transform*> ShowFloatingBubble;
-    // Whether the offerwall or the interactive-ads entry is switched on (neither exists yet: false).
-    static bool AnyOfferEntrySwitchedOn() { return false; }
-
     void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
