@@ -12,6 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/BoxCollider.h"
+#include "state/BonusManager.h"
+#include "state/Gife.h"
+#include "state/PropData.h"
+#include "state/ShowOrderTime.h"
 #include "state/Tips.h"
 
 namespace {
@@ -91,6 +96,26 @@ GameObject* GiftItem(const char* name) {
     return root;
 }
 
+// The home page's object `name`, made (an image that takes touches) when the page has none.
+GameObject* PageObject(GameObject* homePage, std::string_view name, Vector2 anchor) {
+    if (homePage != nullptr) {
+        if (engine::Transform* found = homePage->transform()->Find(name)) return found->gameObject();
+    }
+    GameObject* made = UiChild(homePage, std::string(name), anchor, {140.0f, 140.0f});
+    AddImage(made, "Images/ReUseUi/blue_btn", true);
+    return made;
+}
+
+// An icon with its amount text and the "activityFX" burst the flying rewards aim at.
+engine::Image* CurrencyIcon(GameObject* parent, std::string name, std::string_view sprite, Vector2 anchor,
+                            const char* textName) {
+    GameObject* icon = UiChild(parent, std::move(name), anchor, {80.0f, 80.0f});
+    engine::Image* image = AddImage(icon, sprite, false);
+    AddText(UiChild(icon, textName, {2.2f, 0.5f}, {180.0f, 60.0f}), 34, engine::TextAnchor::MiddleLeft);
+    UiChild(icon, "activityFX", {0.5f, 0.5f}, {120.0f, 120.0f})->SetActive(false);
+    return image;
+}
+
 }  // namespace
 
 void RegisterGiftItemTemplates() {
@@ -145,4 +170,121 @@ Tips* BuildTipPanel(GameObject* canvas, GameObject* homePage) {
     }
     tips->CG = group;
     return tips;
+}
+
+CurrencyBarParts BuildCurrencyBar(GameObject* homePage) {
+    GameObject* root = UiChild(homePage, "CurrencyBar", {0.5f, 0.95f}, {1080.0f, 160.0f});
+    PropData* bar = nullptr;
+    BonusManager* chests = nullptr;
+    // Fields first, components last: the bar's creation reads them.
+    GameObject* holder = UiChild(root, "PropData", {0.5f, 0.5f}, {1080.0f, 160.0f});
+    holder->SetActive(false);
+    auto text = [](GameObject* parent, const char* name, Vector2 anchor, int size) {
+        return AddText(UiChild(parent, name, anchor, {260.0f, 60.0f}), size, engine::TextAnchor::MiddleLeft);
+    };
+    engine::Text* gold = text(holder, "m_gold", {0.18f, 0.7f}, 36);
+    engine::Text* gold1 = text(holder, "m_gold1", {0.18f, 0.3f}, 28);
+    AddImage(UiChild(holder, "GoldIcon", {0.08f, 0.7f}, {70.0f, 70.0f}), "Images/ReUseUi/gold_icon", false);
+    GameObject* diamondBar = UiChild(holder, "DiamondBar", {0.55f, 0.7f}, {320.0f, 70.0f});
+    AddImage(diamondBar, "Images/ReUseUi/progress_bar_bg", false);
+    engine::Image* imageH = AddImage(UiChild(holder, "DiamondImageH", {0.42f, 0.7f}, {70.0f, 70.0f}), "", false);
+    engine::Image* imageS = AddImage(UiChild(holder, "DiamondImageS", {0.42f, 0.3f}, {50.0f, 50.0f}), "", false);
+    engine::Text* diamonds = text(holder, "m_diamonds", {0.55f, 0.7f}, 36);
+    engine::Text* diamonds1 = text(holder, "m_diamonds1", {0.55f, 0.3f}, 28);
+    engine::Text* level = text(holder, "m_level", {0.85f, 0.7f}, 36);
+    engine::Text* bonusText = text(holder, "m_BounsText", {0.85f, 0.3f}, 28);
+
+    // The chest progress.
+    GameObject* progress = UiChild(root, "BonusManager", {0.5f, -0.3f}, {1080.0f, 120.0f});
+    progress->SetActive(false);
+    GameObject* sliderObject = UiChild(progress, "Random_Chest_Progressing", {0.35f, 0.5f}, {500.0f, 30.0f});
+    AddImage(sliderObject, "Images/ReUseUi/progress_bar_bg", false);
+    GameObject* fill = UiChild(sliderObject, "Fill", {0.0f, 0.5f}, {500.0f, 30.0f});
+    AddImage(fill, "Images/ReUseUi/progress_bar_purple", false);
+    auto* slider = sliderObject->AddComponent<engine::Slider>();
+    slider->fillRect = fill->GetComponent<engine::RectTransform>();
+    slider->interactable = false;
+    GameObject* panels[4] = {};
+    for (int k = 2; k <= 5; ++k) {
+        GameObject* panel = UiChild(progress, "panel" + std::to_string(k), {0.35f, 0.5f}, {500.0f, 60.0f});
+        for (int n = 0; n < k; ++n) {
+            AddImage(UiChild(panel, "marker" + std::to_string(n),
+                             {static_cast<float>(n + 1) / static_cast<float>(k), 0.5f}, {44.0f, 44.0f}),
+                     "Images/MainImage/level_chest_icon", false);
+        }
+        panel->SetActive(false);
+        panels[k - 2] = panel;
+    }
+    GameObject* chestBox = UiChild(progress, "m_chestBox", {0.7f, 0.5f}, {90.0f, 90.0f});
+    AddImage(chestBox, "Images/MainImage/level_chest_icon", false);
+    GameObject* scoreBox = UiChild(progress, "ScoreChestBox", {0.9f, 0.5f}, {90.0f, 90.0f});
+    AddImage(scoreBox, "Images/MainImage/start_chest_icon", false);
+    GameObject* gaugeObject = UiChild(progress, "chestBoxProgress", {0.9f, 0.1f}, {120.0f, 20.0f});
+    engine::Image* gauge = AddImage(gaugeObject, "Images/ReUseUi/progress_bar_yellow", false);
+    gauge->type = engine::Image::Type::Filled;
+    GameObject* effect = UiChild(progress, "ScoreChestEffect", {0.9f, 0.5f}, {130.0f, 130.0f});
+    AddImage(effect, "", false, engine::Color(1.0f, 0.9f, 0.3f, 0.4f));
+    effect->SetActive(false);
+    engine::Text* scoreValue = AddText(UiChild(progress, "ScoreChestValue", {0.9f, -0.2f}, {160.0f, 40.0f}), 26);
+    engine::Image* coinImage = CurrencyIcon(progress, "Gold", "Images/ReUseUi/gold_icon", {0.05f, 0.5f}, "GoldText");
+    engine::Image* diamondImage =
+        CurrencyIcon(coinImage->gameObject(), "Diamond", "icon_lvchao", {0.5f, -0.6f}, "Text");
+
+    GameObject* rateUs = PageObject(homePage, "RateUsButton", {0.9f, 0.8f});
+    if (rateUs->transform()->Find("Image") == nullptr)
+        AddImage(UiChild(rateUs, "Image", {0.5f, 0.5f}, {80.0f, 80.0f}), "", false);
+    GameObject* blank = PageObject(homePage, "ButtonBlank", {0.1f, 0.8f});
+
+    bar = holder->AddComponent<PropData>();
+    bar->RateUsButton = rateUs;
+    bar->FSkinButton = PageObject(homePage, "FSkinButton", {0.9f, 0.7f});
+    bar->ShareButton = PageObject(homePage, "ShareButton", {0.9f, 0.6f});
+    bar->ButtonBlank = blank;
+    bar->CashFinger = PageObject(homePage, "CashFinger", {0.5f, 0.8f});
+    bar->m_gold = gold;
+    bar->m_gold1 = gold1;
+    bar->m_diamonds = diamonds;
+    bar->m_diamonds1 = diamonds1;
+    bar->DiamondImageH = imageH;
+    bar->DiamondImageS = imageS;
+    bar->DiamondBar = diamondBar;
+    bar->m_level = level;
+    bar->m_BounsText = bonusText;
+
+    chests = progress->AddComponent<BonusManager>();
+    chests->panel2 = panels[0];
+    chests->panel3 = panels[1];
+    chests->panel4 = panels[2];
+    chests->panel5 = panels[3];
+    chests->m_chestBox = chestBox;
+    chests->ScoreChestValue = scoreValue;
+    chests->Random_Chest_Progressing = slider;
+    chests->CoinImage = coinImage;
+    chests->DiamondImage = diamondImage;
+    chests->ButtonBlank = blank;
+    chests->ScoreChestBox = scoreBox;
+    chests->ScoreChestEffect = effect;
+    chests->chestBoxProgress = gauge;
+    holder->SetActive(true);
+    progress->SetActive(true);
+    return {bar, chests};
+}
+
+ShowOrderTime* AddOrderStatus(GameObject* homePage) {
+    GameObject* blank = PageObject(homePage, "ButtonBlank", {0.1f, 0.8f});
+    auto label = AddText(UiChild(blank, "Text", {0.5f, -0.3f}, {300.0f, 40.0f}), 24);
+    auto value = AddText(UiChild(blank, "countDwon", {0.5f, -0.6f}, {300.0f, 40.0f}), 24);
+    auto* status = blank->AddComponent<ShowOrderTime>();
+    status->Text = label;
+    status->countDwon = value;
+    return status;
+}
+
+void AttachFlyingGift(GameObject* flyGift) {
+    if (flyGift == nullptr) return;
+    if (flyGift->GetComponent<Gife>() == nullptr) flyGift->AddComponent<Gife>();
+    if (flyGift->GetComponent<engine::BoxCollider>() == nullptr) {
+        auto* box = flyGift->AddComponent<engine::BoxCollider>();
+        box->size = engine::Vector3(1.5f, 1.5f, 0.5f);
+    }
 }

@@ -4,6 +4,9 @@
 // Every object is named as the field or child that the components look up.
 #include "engine/core/GameObject.h"
 
+class BonusManager;
+class PropData;
+class ShowOrderTime;
 class Tips;
 
 inline constexpr const char* kPuzzleBubbleItemTemplate = "UIView/GiftFragment/UIPuzzleBubbleItem";
@@ -16,3 +19,19 @@ void RegisterGiftItemTemplates();
 // The tips object "Tips" with its panel "m_tips" under `canvas`, its `Tips` wired; the guides point at the home page's "ButtonBlank" (the
 // side-menu toggle) when `homePage` has one. Built inactive objects stay off until a tip shows them.
 Tips* BuildTipPanel(engine::GameObject* canvas, engine::GameObject* homePage);
+
+struct CurrencyBarParts {
+    PropData* bar = nullptr;
+    BonusManager* chests = nullptr;
+};
+
+// The currency bar "CurrencyBar" under `homePage` with the chest progress inside it. The home page's "RateUsButton"
+// (with "Image"), "FSkinButton", "ShareButton", "ButtonBlank" and "CashFinger" are wired, made when missing. Build it
+// after the tip panel: its creation may push tip 11.
+CurrencyBarParts BuildCurrencyBar(engine::GameObject* homePage);
+
+// The order status on the home page's "ButtonBlank": `ShowOrderTime` with its texts "Text" and "countDwon".
+ShowOrderTime* AddOrderStatus(engine::GameObject* homePage);
+
+// `Gife` and a box collider on the main page's flying gift.
+void AttachFlyingGift(engine::GameObject* flyGift);

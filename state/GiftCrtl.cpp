@@ -132,6 +132,8 @@ void GiftCrtl::EnsureStarted() {
     // 5.
     PuzzleBubbleItem = engine::Templates::TryLoad(kPuzzleBubbleTemplate);
     LuckySpinItem = engine::Templates::TryLoad(kLuckySpinTemplate);
+    // 6.
+    StartBubbleParts();
     // 7.
     PublicGiftList = rows;
     if (PublicGiftList.size() > 9) {
@@ -237,4 +239,10 @@ void GiftCrtl::ResetForTests() {
     PublicGiftList.clear();
     PuzzleBubbleItem = nullptr;
     LuckySpinItem = nullptr;
+    dicFloatingBubble.clear();
+    currentFloatingBubble = nullptr;
+    currentFloatingBubbleData.reset();
+    bubbleMoving.reset();
+    bubbleOnSelect.reset();
+    bubbleTimeUpdate.reset();
 }

@@ -12,7 +12,6 @@
 //   5. the two item templates;
 //   6. the bubble's countdown runner and its two timed actions, and the path's ten rows of three points;
 //   7. `PublicGiftList`: the table without its tenth row.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,12 +23,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/math/Vector3.h"
 #include "framework/hub/ActRunner.h"
-#include "framework/vectors/Vctr3.h"
 #include "state/WeightsType.h"
 #include "tables/GiftFragmentRescouse.h"
+#include "ui/meta/UIGiftFragmentItem.h"
 
-class UIGiftFragmentItem;
 class OnBubbleTimeUpdate;
 
 class GiftCrtl {
@@ -79,9 +78,35 @@ public:
     // The list in the stored text, or nullopt (the text kept under "<key>.bad") when it does not read.
     static std::optional<Rows> ReadList(const char* key);
 
+    // --- the floating gift bubble (GiftCrtlBubble.cpp) ---
+    // One bubble item per parent, keyed by the parent's never-reused id with weak handles; the entries of gone
+    // parents are dropped at the next showing.
+    struct BubbleEntry {
+        engine::Ref<engine::Transform> parent;
+        engine::Ref<UIGiftFragmentItem> item;
+    };
+    inline static std::unordered_map<engine::ObjectId, BubbleEntry> dicFloatingBubble;
+    inline static engine::Ref<UIGiftFragmentItem> currentFloatingBubble;
+    inline static std::optional<GiftFragmentRescouse> currentFloatingBubbleData;
+    // The drift path's control points: ten rows of three, in the parent's space.
+    inline static std::vector<std::vector<engine::Vector3>> bubblePos;
+    // Both stepped in the hub's late-update phase on scaled time, so a time scale of 0 freezes them.
+    inline static std::unique_ptr<Tsrn::ActRunner<>> bubbleMoving;
+    inline static std::unique_ptr<Tsrn::ActRunner<>> bubbleOnSelect;  // 0.125 s
+    inline static std::shared_ptr<OnBubbleTimeUpdate> bubbleTimeUpdate;
+
+    // Shows the bubble over `parent` for a drift of 5 to 6 s; nothing for "organic" users.
+    static void TryShowFloatingBubble(engine::Transform* parent);
+    // The debug view's form: a drift of 7 to 9 s.
+    static void ShowFloatingBubble(engine::Transform* parent);
+    static void TryHideFloatingBubble(engine::Transform* parent);
+
     // Forgets every static (tests start each case in a fresh process; this serves the benchmarks and fuzzers).
     static void ResetForTests();
 
 private:
+    static void StartBubbleParts();
+    static void ShowBubble(engine::Transform* parent, float minSeconds, float maxSeconds);
+    static void OnBubbleTapped(engine::GameObject* tapped);
     inline static bool started_ = false;
 };
