@@ -242,7 +242,5 @@ void GiftCrtl::ResetForTests() {
     dicFloatingBubble.clear();
     currentFloatingBubble = nullptr;
     currentFloatingBubbleData.reset();
-    bubbleMoving.reset();
-    bubbleOnSelect.reset();
-    bubbleTimeUpdate.reset();
+    ResetBubbleParts();
 }

@@ -43,9 +43,9 @@ public:
     inline static Rows PuzzleBubbleInShow;
     inline static Rows LuckySpinInShow;
     inline static Rows PublicGiftList;
-    // Null when the template is not registered.
-    inline static engine::GameObject* PuzzleBubbleItem = nullptr;
-    inline static engine::GameObject* LuckySpinItem = nullptr;
+    // The templates' prototypes; empty when not registered.
+    inline static engine::Ref<engine::GameObject> PuzzleBubbleItem;
+    inline static engine::Ref<engine::GameObject> LuckySpinItem;
 
     static constexpr const char* kPuzzleBubbleKey = "GiftCrtl.PuzzleBubbleInShow";
     static constexpr const char* kLuckySpinKey = "GiftCrtl.LuckySpinInShow";
@@ -91,8 +91,9 @@ public:
     // The drift path's control points: ten rows of three, in the parent's space.
     inline static std::vector<std::vector<engine::Vector3>> bubblePos;
     // Both stepped in the hub's late-update phase on scaled time, so a time scale of 0 freezes them.
-    inline static std::unique_ptr<Tsrn::ActRunner<>> bubbleMoving;
-    inline static std::unique_ptr<Tsrn::ActRunner<>> bubbleOnSelect;  // 0.125 s
+    // Owned in GiftCrtlBubble.cpp and never destroyed: at exit the hub they would unregister from is gone.
+    inline static Tsrn::ActRunner<>* bubbleMoving = nullptr;
+    inline static Tsrn::ActRunner<>* bubbleOnSelect = nullptr;  // 0.125 s
     inline static std::shared_ptr<OnBubbleTimeUpdate> bubbleTimeUpdate;
 
     // Shows the bubble over `parent` for a drift of 5 to 6 s; nothing for "organic" users.
@@ -106,6 +107,7 @@ public:
 
 private:
     static void StartBubbleParts();
+    static void ResetBubbleParts();
     static void ShowBubble(engine::Transform* parent, float minSeconds, float maxSeconds);
     static void OnBubbleTapped(engine::GameObject* tapped);
     inline static bool started_ = false;

@@ -17,6 +17,7 @@
 #include "framework/helpers/VectorEX.h"
 #include "framework/hub/RunningManager.h"
 #include "framework/random/Num.h"
+#include "framework/runtime/NoDestructor.h"
 #include "services/StatisticsUtils.h"
 #include "state/GameData.h"
 #include "state/GiftCrtl.h"
@@ -46,6 +47,9 @@ public:
 };
 
 namespace {
+
+Tsrn::NoDestructor<std::unique_ptr<Tsrn::ActRunner<>>> movingOwner;
+Tsrn::NoDestructor<std::unique_ptr<Tsrn::ActRunner<>>> selectOwner;
 
 constexpr float kPulseSeconds = 0.125f;
 constexpr float kBubbleTimeAfter = 60.0f;
@@ -94,9 +98,19 @@ void PulseStop() {
 
 void GiftCrtl::StartBubbleParts() {
     bubbleTimeUpdate = OnBubbleTimeUpdate::Start();
-    bubbleMoving = std::make_unique<Tsrn::ActRunner<>>(nullptr, Tsrn::UpdateModel::LateUpdate);
-    bubbleOnSelect = std::make_unique<Tsrn::ActRunner<>>(kPulseSeconds, nullptr, Tsrn::UpdateModel::LateUpdate);
+    *movingOwner = std::make_unique<Tsrn::ActRunner<>>(nullptr, Tsrn::UpdateModel::LateUpdate);
+    *selectOwner = std::make_unique<Tsrn::ActRunner<>>(kPulseSeconds, nullptr, Tsrn::UpdateModel::LateUpdate);
+    bubbleMoving = movingOwner->get();
+    bubbleOnSelect = selectOwner->get();
     bubblePos.assign(10, std::vector<engine::Vector3>(3));
+}
+
+void GiftCrtl::ResetBubbleParts() {
+    bubbleMoving = nullptr;
+    bubbleOnSelect = nullptr;
+    movingOwner->reset();
+    selectOwner->reset();
+    bubbleTimeUpdate.reset();
 }
 
 void GiftCrtl::OnBubbleTapped(engine::GameObject* tapped) {
@@ -117,12 +131,12 @@ void GiftCrtl::ShowBubble(engine::Transform* parent, float minSeconds, float max
     const engine::ObjectId key = parent->GetInstanceID();
     auto found = dicFloatingBubble.find(key);
     if (found == dicFloatingBubble.end() || found->second.item.Get() == nullptr) {
-        if (PuzzleBubbleItem == nullptr) {
+        if (PuzzleBubbleItem.Get() == nullptr) {
             engine::Debug::LogError(std::string("GiftCrtl: no bubble template \"") + kPuzzleBubbleTemplate +
                                     "\"; no bubble shows");
             return;
         }
-        engine::GameObject* object = engine::Instantiate(PuzzleBubbleItem, parent);
+        engine::GameObject* object = engine::Instantiate(PuzzleBubbleItem.Get(), parent);
         UIGiftFragmentItem* made = object->AddComponent<UIGiftFragmentItem>();
         object->SetActive(false);
         ButtonEvent::OnClick(object, EventTriggerListener::VoidDelegate(&OnBubbleTapped), 0.0f, false, true);
