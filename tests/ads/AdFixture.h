@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
@@ -29,11 +30,16 @@ protected:
         MinkrestThread::Instance();
         recorder_ = std::make_shared<Recorder>();
         recorder_->Install();
-        logs_ = engine::Debug::Subscribe([this](const engine::LogMessage& m) { lines_.push_back(m.text); });
+        // Lines may come from a network's worker too.
+        logs_ = engine::Debug::Subscribe([this](const engine::LogMessage& m) {
+            std::lock_guard<std::mutex> lock(linesMutex_);
+            lines_.push_back(m.text);
+        });
     }
     ~AdFixture() override { AdUnitServices::Reset(); }
 
     bool HasLine(const std::string& text) const {
+        std::lock_guard<std::mutex> lock(linesMutex_);
         for (const auto& l : lines_) {
             if (l.find(text) != std::string::npos) return true;
         }
@@ -43,6 +49,7 @@ protected:
     engine::testing::HeadlessHost host_;
     engine::GameObject* canvas_ = nullptr;
     std::shared_ptr<Recorder> recorder_;
+    mutable std::mutex linesMutex_;
     std::vector<std::string> lines_;
     engine::LogSubscription logs_;
 };

@@ -168,3 +168,87 @@ TEST_F(SimFixture, one_seed_gives_one_event_log) {
 }
 
 }  // namespace
+
+#include "state/GameData.h"
+
+namespace {
+
+// Stands in for a reward view behind the loader: the loader answers 1 for a closed show and 2 for a failed one; the
+// view credits cash on 1 only, once per request.
+class RewardCaller : public IAdListener {
+public:
+    int answers = 0;
+    void Answer(int code) {
+        ++answers;
+        if (code == 1) GameData::SetCash(GameData::Cash() + engine::Decimal(1));
+    }
+    void onAdRequest(const std::shared_ptr<IAd>&) override {}
+    void onLoadError(const std::string&) override {}
+    void onShowError(const std::shared_ptr<IAd>&, const std::string&) override { Answer(2); }
+    void onAdLoaded(const std::shared_ptr<IAd>&) override {}
+    void onAdClicked(const std::shared_ptr<IAd>&) override {}
+    void onAdShow(const std::shared_ptr<IAd>&) override {}
+    void onAdClose(const std::shared_ptr<IAd>&) override { Answer(1); }
+    void onVideoComplete() override {}
+    void onSkippedVideo() override {}
+};
+
+struct CreditRow {
+    const char* name;
+    engine::sdk::ScriptedShow show;
+    int credited;
+};
+
+class RewardCredit : public SimFixture, public ::testing::WithParamInterface<CreditRow> {};
+
+TEST_P(RewardCredit, a_reward_is_credited_once_or_not_at_all) {
+    SimAdControl control("mediation");
+    control.Fill().Show(GetParam().show);
+    auto caller = std::make_shared<RewardCaller>();
+    auto unit = std::make_shared<MaxRewardAd>();
+    unit->setAdListener(caller);
+    unit->load("u1");
+    host_.StepSeconds(1.0);
+    unit->show();
+    for (int i = 0; i < 80; ++i) {
+        host_.StepSeconds(0.5);
+        engine::sdk::SimHub::Get().DrainWorkers();
+    }
+    control.Close("u1");  // a person closes what the viewer left open
+    host_.StepSeconds(1.0);
+    engine::sdk::SimHub::Get().DrainWorkers();
+    host_.StepSeconds(0.5);
+    EXPECT_EQ(caller->answers, 1);
+    EXPECT_EQ(GameData::Cash(), engine::Decimal(GetParam().credited));
+}
+
+engine::sdk::ScriptedShow With(std::function<void(engine::sdk::ScriptedShow&)> change) {
+    engine::sdk::ScriptedShow show;
+    show.revenue = 0.01;
+    change(show);
+    return show;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, RewardCredit,
+    ::testing::Values(
+        CreditRow{"watched", With([](auto&) {}), 1},
+        CreditRow{"closed_twice", With([](auto& s) { s.close = engine::sdk::ScriptedShow::Close::Twice; }), 1},
+        CreditRow{"closed_twice_on_a_worker",
+                  With([](auto& s) {
+                      s.close = engine::sdk::ScriptedShow::Close::Twice;
+                      s.thread = CallbackThread::Worker;
+                  }),
+                  1},
+        CreditRow{"never_closed_until_a_person_does",
+                  With([](auto& s) { s.close = engine::sdk::ScriptedShow::Close::Never; }), 1},
+        CreditRow{"display_failed", With([](auto& s) { s.displayFail = true; }), 0},
+        CreditRow{"paid_then_displayed_then_closed_twice",
+                  With([](auto& s) {
+                      s.order = engine::sdk::ImpressionOrder::PaidThenDisplayed;
+                      s.close = engine::sdk::ScriptedShow::Close::Twice;
+                  }),
+                  1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
