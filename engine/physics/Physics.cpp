@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/log/Debug.h"
 #include "engine/physics/PhysicsScene.h"
@@ -13,6 +14,14 @@ Vector3& Gravity() {
     return g;
 }
 
+// Row l holds the layers that layer l ignores.
+std::uint32_t (&IgnoredLayers())[32] {
+    static std::uint32_t rows[32] = {};
+    return rows;
+}
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
 bool HitTriggers(QueryTriggerInteraction q) {
     return q == QueryTriggerInteraction::UseGlobal ? Physics::queriesHitTriggers
                                                    : q == QueryTriggerInteraction::Collide;
@@ -21,6 +30,35 @@ bool HitTriggers(QueryTriggerInteraction q) {
 }  // namespace
 
 Vector3 Physics::gravity() { return Gravity(); }
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
+        Debug::LogError("Layers for IgnoreLayerCollision must be between 0 and 31; ignored");
+        return;
+    }
+    auto& rows = IgnoredLayers();
+    const std::uint32_t bit1 = 1u << layer1, bit2 = 1u << layer2;
+    if (ignore) {
+        rows[layer1] |= bit2;
+        rows[layer2] |= bit1;
+    } else {
+        rows[layer1] &= ~bit2;
+        rows[layer2] &= ~bit1;
+    }
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    if (!ValidLayer(layer1) || !ValidLayer(layer2)) return false;
+    return (IgnoredLayers()[layer1] >> layer2) & 1u;
+}
+
+void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    physics_internal::PhysicsScene::Current().IgnorePair(a, b, ignore);
+}
+
+bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
+    return physics_internal::PhysicsScene::Current().PairIgnored(a, b);
+}
 
 void Physics::SetGravity(Vector3 value) {
     if (!std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z)) {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Collider;
+
 class Physics {
 public:
     static constexpr int IgnoreRaycastLayer = 1 << 2;
@@ -45,6 +47,14 @@ public:
     static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                                               int layerMask = DefaultRaycastLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // The layer collision matrix: colliders on two ignored layers never touch (no contact, no blocking). Layers
+    // outside 0..31 are refused with an error line. Ray casts keep choosing layers by their masks.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    // One pair of colliders that never touch each other, in the running world.
+    static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider& a, const Collider& b);
 
     // One step of `step` seconds now, outside the frame loop (tools, benchmarks); refused inside a step.
     static void Simulate(float step);

@@ -28,7 +28,8 @@ struct Entry {
     int body = -1;          // index into the step's bodies, or -1
     WorldShape start;       // pose when the step began
     WorldShape now;         // pose as the body moves
-    Vector3 delta;          // displacement during the step
+    Vector3 codeMove;       // moved by code since the last step ended (swept like the step's own motion)
+    Vector3 delta;          // displacement during the step, the code's move included
     bool trigger = false;
 };
 
@@ -91,7 +92,24 @@ PhysicsScene& PhysicsScene::Current() {
 
 void PhysicsScene::Add(ShapeCollider& collider) { colliders_.emplace_back(&collider); }
 
+void PhysicsScene::IgnorePair(const Collider& a, const Collider& b, bool ignore) {
+    if (&a == &b) return;
+    const Key key = std::minmax(a.creationOrder(), b.creationOrder());
+    if (ignore) {
+        ignoredPairs_.insert(key);
+    } else {
+        ignoredPairs_.erase(key);
+    }
+}
+
+bool PhysicsScene::PairIgnored(const Collider& a, const Collider& b) const {
+    return ignoredPairs_.count(std::minmax(a.creationOrder(), b.creationOrder())) != 0;
+}
+
 void PhysicsScene::Remove(ShapeCollider& collider) {
+    const std::uint64_t order = collider.creationOrder();
+    std::erase_if(ignoredPairs_, [order](const Key& k) { return k.first == order || k.second == order; });
+    endCenters_.erase(order);
     colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(),
                                     [&](const Ref<ShapeCollider>& r) { return !r || r.Get() == &collider; }),
                      colliders_.end());
@@ -152,6 +170,14 @@ void PhysicsScene::Step(float dt) {
         e.now = e.start;
         e.trigger = c->isTrigger;
         if (Rigidbody* rb = c->attachedRigidbody()) e.body = bodyIndex(rb);
+        if (auto last = endCenters_.find(c->creationOrder()); last != endCenters_.end() && e.body >= 0) {
+            // Moved by code since the last step: the step sweeps from where it was, so nothing in between is missed.
+            const Vector3 moved = e.now.center - last->second;
+            if (Finite(moved)) {
+                e.codeMove = moved;
+                e.start.Translate(-moved);
+            }
+        }
         entries.push_back(e);
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
@@ -160,6 +186,12 @@ void PhysicsScene::Step(float dt) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].body >= 0) bodies[static_cast<std::size_t>(entries[i].body)].entries.push_back(static_cast<int>(i));
     }
+
+    // Pairs the layer matrix or IgnoreCollision keeps apart neither touch nor block each other.
+    auto Ignored = [this](const Entry& x, const Entry& y) {
+        return Physics::GetIgnoreLayerCollision(x.collider->gameObject()->layer(), y.collider->gameObject()->layer()) ||
+               (!ignoredPairs_.empty() && PairIgnored(*x.collider, *y.collider));
+    };
 
     // 2. Bodies in creation order: forces, gravity, damping, push-out, sweep with one bounce.
     auto moveBody = [&](Body& b, Vector3 d) {
@@ -206,6 +238,7 @@ void PhysicsScene::Step(float dt) {
             for (std::size_t j = 0; j < entries.size(); ++j) {
                 const Entry& o = entries[j];
                 if (o.trigger || (o.body >= 0 && &bodies[static_cast<std::size_t>(o.body)] == &b)) continue;
+                if (Ignored(entries[static_cast<std::size_t>(self)], o)) continue;
                 visit(entries[static_cast<std::size_t>(self)], o);
             }
         };
@@ -259,7 +292,7 @@ void PhysicsScene::Step(float dt) {
         }
     }
     for (Entry& e : entries) {
-        if (e.body >= 0) e.delta = bodies[static_cast<std::size_t>(e.body)].moved;
+        if (e.body >= 0) e.delta = e.codeMove + bodies[static_cast<std::size_t>(e.body)].moved;
     }
 
     // 3. Touches: every pair with a body in it, swept by the pair's relative motion over the step.
@@ -271,6 +304,7 @@ void PhysicsScene::Step(float dt) {
             if (j == i) continue;
             const Entry& o = entries[j];
             if (o.body >= 0 && (o.body == p.body || j < i)) continue;  // each body pair once
+            if (Ignored(p, o)) continue;
             const bool trigger = p.trigger || o.trigger;
             if (!trigger && !bodies[static_cast<std::size_t>(p.body)].dynamic &&
                 !(o.body >= 0 && bodies[static_cast<std::size_t>(o.body)].dynamic)) {
@@ -406,10 +440,21 @@ void PhysicsScene::Step(float dt) {
             const Entry& other = entries[static_cast<std::size_t>(side == 0 ? e->ib : e->ia)];
             const Vector3 towardSelf = side == 0 ? e->info.normal : -e->info.normal;
             rewound[static_cast<std::size_t>(self.body)] = 1;
-            b.rb->transform()->SetPosition(b.startPosition + (self.delta - other.delta) * e->safe + other.delta);
+            b.rb->transform()->SetPosition(b.startPosition - self.codeMove + (self.delta - other.delta) * e->safe +
+                                           other.delta);
             b.rb->velocity = Reflect(b.rb->velocity, towardSelf);
         }
     }
+
+    // 7. Where every collider of a body ends the step, for the sweep of code moves before the next one.
+    std::map<std::uint64_t, Vector3> ends;
+    for (const auto& ref : colliders_) {
+        ShapeCollider* c = ref.Get();  // through the handle: a callback may have destroyed colliders
+        if (!Usable(c) || c->attachedRigidbody() == nullptr) continue;
+        const WorldShape shape = c->WorldShapeNow();
+        if (shape.finite()) ends[c->creationOrder()] = shape.center;
+    }
+    endCenters_ = std::move(ends);
 }
 
 bool PhysicsScene::Raycast(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers, RaycastHit* hit) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
 
     std::size_t contactCount() const { return contacts_.size(); }
 
+    void IgnorePair(const Collider& a, const Collider& b, bool ignore);
+    bool PairIgnored(const Collider& a, const Collider& b) const;
+
 private:
     struct Pair {
         Ref<ShapeCollider> a, b;  // a is the older collider
@@ -52,6 +56,10 @@ private:
     std::vector<Ref<ShapeCollider>> colliders_;  // registration order, which is creation order
     std::vector<Ref<Rigidbody>> bodies_;
     std::map<Key, Pair> contacts_;
+    std::set<Key> ignoredPairs_;  // by creation order, smaller first
+    // Where each collider's shape stood when the last step ended: code that moves a body between steps (MovePosition,
+    // its transform) is swept from there.
+    std::map<std::uint64_t, Vector3> endCenters_;
     bool stepping_ = false;
 };
 

@@ -242,5 +242,109 @@ TEST_F(PhysicsTest, a_nan_position_takes_no_part_and_breaks_nothing) {
     EXPECT_EQ(TakeLog(), Lines{});  // it left the contact set without an exit
 }
 
+// ---- bodies moved by code, and filtering ----
+
+TEST_F(PhysicsTest, bodies_moved_by_code_are_swept_from_where_the_last_step_left_them) {
+    struct Row {
+        const char* name;
+        bool kinematic;
+        bool byMovePosition;
+        bool trigger;
+        const char* expected;  // the barrier's first callback; nullptr: none
+    };
+    const Row rows[] = {
+        {"kinematic trigger ball moved by MovePosition", true, true, true, "barrier:EnterTrigger:ball"},
+        {"kinematic trigger ball moved by its transform", true, false, true, "barrier:EnterTrigger:ball"},
+        {"dynamic trigger ball moved by its transform", false, false, true, "barrier:EnterTrigger:ball"},
+        {"dynamic solid ball moved by MovePosition", false, true, false, "barrier:EnterCollision:ball"},
+        {"kinematic solid ball against a static box reports nothing", true, true, false, nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        GameObject* barrier = Box("barrier", {0.0f, 0.0f, 5.0f}, {6.0f, 6.0f, 0.05f}, false);
+        GameObject* ball = Ball("ball", {0.0f, 0.0f, 0.5f}, r.trigger, 0.1f);
+        auto* rb = ball->GetComponent<Rigidbody>();
+        rb->isKinematic = r.kinematic;
+        host.StepFrame();
+        for (int i = 0; i < 15; ++i) {
+            const Vector3 next = ball->transform()->position() + Vector3{0.0f, 0.0f, 0.6f};
+            if (r.byMovePosition) {
+                rb->MovePosition(next);
+            } else {
+                ball->transform()->SetPosition(next);
+            }
+            host.StepFrame();
+        }
+        const Lines log = TakeLog();
+        if (r.expected == nullptr) {
+            EXPECT_TRUE(log.empty());
+        } else {
+            ASSERT_FALSE(log.empty());
+            EXPECT_EQ(log[0], r.expected);
+        }
+        Object::DestroyImmediate(barrier);
+        Object::DestroyImmediate(ball);
+    }
+}
+
+TEST_F(PhysicsTest, a_body_that_returns_from_inactive_is_placed_not_swept) {
+    Box("barrier", {0.0f, 0.0f, 5.0f}, {6.0f, 6.0f, 0.05f}, true);
+    GameObject* ball = Ball("ball", {0.0f, 0.0f, 0.5f}, true, 0.1f);
+    host.StepFrame();
+    ball->SetActive(false);  // back to the pool
+    host.StepFrame();
+    ball->transform()->SetPosition({0.0f, 0.0f, 9.0f});
+    ball->SetActive(true);
+    host.StepFrames(2);
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(PhysicsTest, ignored_layers_and_ignored_pairs_neither_touch_nor_block) {
+    constexpr int kBalls = 9;
+    Physics::IgnoreLayerCollision(kBalls, kBalls);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kBalls, kBalls));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(kBalls, 0));
+    // Two incoming balls and the ball made solid on the barrier: only the other layer's ball meets it.
+    GameObject* stuck = Ball("stuck", {0.0f, 0.0f, 2.0f}, false, 0.25f);
+    stuck->SetLayer(kBalls);
+    GameObject* incoming = Ball("incoming", {0.0f, 0.0f, 0.0f}, true, 0.25f);
+    incoming->SetLayer(kBalls);
+    incoming->GetComponent<Rigidbody>()->velocity = {0.0f, 0.0f, 10.0f};
+    Ball("stuck2", {2.0f, 0.0f, 2.0f}, false, 0.25f)->SetLayer(kBalls);
+    GameObject* other = Ball("other", {2.0f, 0.0f, 0.0f}, true, 0.25f);
+    other->GetComponent<Rigidbody>()->velocity = {0.0f, 0.0f, 10.0f};
+    // A solid ball of the ignored layer passes a wall of the same layer instead of bouncing.
+    GameObject* wall = Box("wall", {5.0f, 0.0f, 2.0f}, {2.0f, 2.0f, 0.1f}, false);
+    wall->SetLayer(kBalls);
+    GameObject* shot = Ball("shot", {5.0f, 0.0f, 0.0f}, false, 0.1f);
+    shot->SetLayer(kBalls);
+    shot->GetComponent<Rigidbody>()->velocity = {0.0f, 0.0f, 10.0f};
+    host.StepFrames(25);
+    const Lines log = TakeLog();
+    for (const std::string& line : log) {
+        EXPECT_EQ(line.find("incoming"), std::string::npos) << line;
+        EXPECT_EQ(line.find("shot"), std::string::npos) << line;
+    }
+    EXPECT_NE(std::find(log.begin(), log.end(), "other:EnterTrigger:stuck2"), log.end());
+    EXPECT_GT(shot->transform()->position().z, 4.0f);
+    EXPECT_GT(other->transform()->position().z, 3.0f);
+
+    // One pair kept apart by IgnoreCollision, then allowed again.
+    GameObject* a = Ball("a", {10.0f, 0.0f, 0.0f}, true, 0.25f);
+    GameObject* b = Box("b", {10.0f, 0.0f, 1.0f}, Vector3::one(), false);
+    Physics::IgnoreCollision(*a->GetComponent<Collider>(), *b->GetComponent<Collider>());
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*b->GetComponent<Collider>(), *a->GetComponent<Collider>()));
+    a->GetComponent<Rigidbody>()->velocity = {0.0f, 0.0f, 5.0f};
+    host.StepFrames(5);
+    EXPECT_TRUE(TakeLog().empty());
+    Physics::IgnoreCollision(*a->GetComponent<Collider>(), *b->GetComponent<Collider>(), false);
+    host.StepFrame();
+    EXPECT_EQ(TakeLog(), (Lines{"a:EnterTrigger:b", "b:EnterTrigger:a"}));
+
+    LogCapture capture;
+    Physics::IgnoreLayerCollision(32, 0);
+    EXPECT_EQ(capture.Count(LogType::Error), 1u);
+}
+
 }  // namespace
 }  // namespace engine
