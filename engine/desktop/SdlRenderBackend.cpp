@@ -382,14 +382,15 @@ void SdlRenderBackend::DrawCamera(const RenderView& view) {
             for (const auto& p : ps->particles()) {
                 const Vector3 world = local ? systemToWorld.MultiplyPoint3x4(p.position) : p.position;
                 const Vector3 centre = view.worldToCamera.MultiplyPoint3x4(world);
-                const float h = ps->ParticleSize(p) * 0.5f;
+                const Vector2 size = ps->DrawnSize(p);
+                const float w = size.x * 0.5f, h = size.y * 0.5f;
                 const Color c = Multiply(ps->ParticleColor(p), tint);
-                // Facing the camera: a square in view space.
+                // Facing the camera: a rectangle in view space.
                 std::vector<ViewVertex> quad = {
-                    {centre + Vector3(-h, h, 0.0f), c, {0.0f, 0.0f}},
-                    {centre + Vector3(h, h, 0.0f), c, {1.0f, 0.0f}},
-                    {centre + Vector3(h, -h, 0.0f), c, {1.0f, 1.0f}},
-                    {centre + Vector3(-h, -h, 0.0f), c, {0.0f, 1.0f}},
+                    {centre + Vector3(-w, h, 0.0f), c, {0.0f, 0.0f}},
+                    {centre + Vector3(w, h, 0.0f), c, {1.0f, 0.0f}},
+                    {centre + Vector3(w, -h, 0.0f), c, {1.0f, 1.0f}},
+                    {centre + Vector3(-w, -h, 0.0f), c, {0.0f, 1.0f}},
                 };
                 pass.Add(quad, texture, item);
             }

@@ -151,6 +151,15 @@ float ParticleSystem::ParticleSize(const Particle& p) const {
     return s;
 }
 
+Vector2 ParticleSystem::DrawnSize(const Particle& p) const {
+    const float size = ParticleSize(p);
+    const Transform* t = transform();
+    Vector3 scale = Vector3::one();
+    if (t != nullptr && main_.scalingMode == ParticleSystemScalingMode::Local) scale = t->localScale();
+    if (t != nullptr && main_.scalingMode == ParticleSystemScalingMode::Hierarchy) scale = t->lossyScale();
+    return {size * std::fabs(scale.x), size * std::fabs(scale.y)};
+}
+
 void ParticleSystem::EmitParticles(int count) {
     const int room = std::max(0, main_.maxParticles - particleCount());
     count = std::min(count, room);

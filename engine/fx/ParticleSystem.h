@@ -142,6 +142,9 @@ public:
     // Its start colour times the colour over lifetime (when enabled) at its age.
     Color ParticleColor(const Particle& p) const;
     float ParticleSize(const Particle& p) const;
+    // The size as drawn, width and height: the particle's size times the system's scale as its scaling mode takes
+    // it (Local: its own local scale; Hierarchy: its world scale; Shape: none), so a rescaled effect draws rescaled.
+    Vector2 DrawnSize(const Particle& p) const;
 
     // One step of `seconds` of simulation time (the engine calls it every frame, already scaled).
     void Step(float seconds);

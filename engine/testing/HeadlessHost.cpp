@@ -111,6 +111,55 @@ void HeadlessHost::InjectCollision(ContactPhase phase, Collider& a, Collider& b)
     });
 }
 
+namespace {
+bool Takes2DPart(const Collider2D* c) {
+    return c != nullptr && c->enabled() && c->gameObject() != nullptr && c->gameObject()->activeInHierarchy();
+}
+
+// Both sides, `a` first, as the 3D contacts go.
+void Deliver2D(ContactPhase phase, bool trigger, const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
+    World& world = World::Current();
+    auto side = [&](const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
+        if (!self || !other) return;
+        if (trigger) {
+            world.DispatchTrigger2D(phase, *self, *other);
+        } else {
+            world.DispatchCollision2D(phase, *self, Collision2D{other, self, {}, {}});
+        }
+    };
+    side(a, b);
+    side(b, a);
+}
+}  // namespace
+
+void HeadlessHost::InjectTrigger2D(ContactPhase phase, Collider2D& a, Collider2D& b) { Inject2D(phase, true, a, b); }
+
+void HeadlessHost::InjectCollision2D(ContactPhase phase, Collider2D& a, Collider2D& b) {
+    Inject2D(phase, false, a, b);
+}
+
+void HeadlessHost::Inject2D(ContactPhase phase, bool trigger, Collider2D& a, Collider2D& b) {
+    if (!stays2D_.Active()) {
+        // Every physics step, before that step's injected contacts: a stay for each pair still touching.
+        stays2D_ = World::Current().AddSystem(FrameStage::PhysicsStep, "injected 2D stays", [pairs = contacts2D_] {
+            std::erase_if(*pairs, [](const Contact2D& c) { return !Takes2DPart(c.a.Get()) || !Takes2DPart(c.b.Get()); });
+            const std::vector<Contact2D> now = *pairs;  // a callback may inject more
+            for (const Contact2D& c : now) Deliver2D(ContactPhase::Stay, c.trigger, c.a, c.b);
+        });
+    }
+    World::Current().QueuePhysicsEvent([phase, trigger, pairs = contacts2D_, ra = Ref<Collider2D>(&a),
+                                        rb = Ref<Collider2D>(&b)] {
+        auto same = [&](const Contact2D& c) {
+            return c.trigger == trigger && ((c.a == ra && c.b == rb) || (c.a == rb && c.b == ra));
+        };
+        std::erase_if(*pairs, same);
+        if (phase == ContactPhase::Enter && Takes2DPart(ra.Get()) && Takes2DPart(rb.Get())) {
+            pairs->push_back({ra, rb, trigger});
+        }
+        Deliver2D(phase, trigger, ra, rb);
+    });
+}
+
 void HeadlessHost::InjectPointer(MouseEvent event, GameObject& target) {
     World::Current().QueuePointerEvent([event, r = Ref<GameObject>(&target)] {
         if (r) World::Current().DispatchMouse(event, *r);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Collider.h"
@@ -50,6 +51,11 @@ public:
     // Delivered at the next physics step to the scripts of both objects.
     void InjectTrigger(ContactPhase phase, Collider& a, Collider& b);
     void InjectCollision(ContactPhase phase, Collider& a, Collider& b);
+    // 2D contacts, which no simulation makes here: delivered at the next physics step to both sides. An entered pair
+    // then gets a stay in every later physics step until its exit is injected, or a side dies or is switched off
+    // (that pair ends silently).
+    void InjectTrigger2D(ContactPhase phase, Collider2D& a, Collider2D& b);
+    void InjectCollision2D(ContactPhase phase, Collider2D& a, Collider2D& b);
     // Delivered at the next frame's pointer stage.
     void InjectPointer(MouseEvent event, GameObject& target);
 
@@ -65,13 +71,20 @@ public:
     bool WaitForHttp(double maxWallSeconds = 10.0);
 
 private:
+    struct Contact2D {
+        Ref<Collider2D> a, b;
+        bool trigger = false;
+    };
     void AdvanceDeviceClock(double seconds);
+    void Inject2D(ContactPhase phase, bool trigger, Collider2D& a, Collider2D& b);
 
     double frameSeconds_;
     double clockRemainderMs_ = 0.0;
     std::shared_ptr<FakeDeviceClock> clock_;
     std::shared_ptr<FakeDeviceBridge> bridge_;
     ScriptedInputSource input_;
+    std::shared_ptr<std::vector<Contact2D>> contacts2D_ = std::make_shared<std::vector<Contact2D>>();
+    SystemHandle stays2D_;
 };
 
 }  // namespace engine::testing

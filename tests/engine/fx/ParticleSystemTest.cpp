@@ -165,5 +165,28 @@ TEST_F(ParticleSystemTest, colour_over_lifetime_fades_the_start_colour) {
     EXPECT_FLOAT_EQ(ps->ParticleColor(oldest).g, 0.5f);
 }
 
+TEST_F(ParticleSystemTest, particles_are_drawn_at_their_size_times_the_scale_their_scaling_mode_takes) {
+    GameObject* holder = GameObject::Create("holder");
+    holder->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
+    ParticleSystem* ps = MakeSystem("spark", true);
+    ps->transform()->SetParent(holder->transform(), false);
+    ps->transform()->SetLocalScale({4.8f, 10.6f, 1.0f});  // a narrow phone's screen scale
+    ps->main().startSize = 0.5f;
+    host.StepFrame();
+    ASSERT_GT(ps->particleCount(), 0);
+    const auto& p = ps->particles().front();
+    struct Row {
+        ParticleSystemScalingMode mode;
+        Vector2 size;
+    };
+    for (const Row& r : {Row{ParticleSystemScalingMode::Local, {2.4f, 5.3f}},
+                         Row{ParticleSystemScalingMode::Hierarchy, {4.8f, 10.6f}},
+                         Row{ParticleSystemScalingMode::Shape, {0.5f, 0.5f}}}) {
+        ps->main().scalingMode = r.mode;
+        EXPECT_NEAR(ps->DrawnSize(p).x, r.size.x, 1e-5f);
+        EXPECT_NEAR(ps->DrawnSize(p).y, r.size.y, 1e-5f);
+    }
+}
+
 }  // namespace
 }  // namespace engine

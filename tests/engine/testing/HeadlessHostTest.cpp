@@ -50,6 +50,45 @@ TEST(HeadlessHost, injected_contacts_arrive_inside_the_next_physics_step_on_both
     EXPECT_EQ(wallLog->seen, (std::vector<std::string>{"trigger:ball", "exit:ball"}));
 }
 
+class Contact2DLog : public MonoBehaviour {
+public:
+    std::vector<std::string> seen;
+    void OnTriggerEnter2D(Collider2D& o) override { Note("trigger enter", o); }
+    void OnTriggerStay2D(Collider2D& o) override { Note("trigger stay", o); }
+    void OnTriggerExit2D(Collider2D& o) override { Note("trigger exit", o); }
+    void OnCollisionEnter2D(const Collision2D& c) override { Note("collision enter", *c.collider); }
+    void OnCollisionStay2D(const Collision2D& c) override { Note("collision stay", *c.collider); }
+    void OnCollisionExit2D(const Collision2D& c) override { Note("collision exit", *c.collider); }
+
+private:
+    void Note(const char* what, Collider2D& other) { seen.push_back(std::string(what) + ":" + other.gameObject()->name()); }
+};
+
+TEST(HeadlessHost, injected_2d_contacts_reach_both_sides_and_an_entered_pair_stays_every_step) {
+    testing::HeadlessHost host({.frameSeconds = 0.02});
+    GameObject* ball = GameObject::Create("ball");
+    GameObject* wall = GameObject::Create("wall");
+    auto* ballCollider = ball->AddComponent<Collider2D>();
+    auto* wallCollider = wall->AddComponent<Collider2D>();
+    auto* ballLog = ball->AddComponent<Contact2DLog>();
+    auto* wallLog = wall->AddComponent<Contact2DLog>();
+    host.InjectTrigger2D(ContactPhase::Enter, *ballCollider, *wallCollider);
+    host.StepFrames(3);
+    host.InjectTrigger2D(ContactPhase::Exit, *ballCollider, *wallCollider);
+    host.InjectCollision2D(ContactPhase::Enter, *ballCollider, *wallCollider);
+    host.StepFrames(2);
+    EXPECT_EQ(ballLog->seen, (std::vector<std::string>{"trigger enter:wall", "trigger stay:wall", "trigger stay:wall",
+                                                       "trigger stay:wall", "trigger exit:wall", "collision enter:wall",
+                                                       "collision stay:wall"}));
+    EXPECT_EQ(wallLog->seen.front(), "trigger enter:ball");
+    EXPECT_EQ(wallLog->seen.back(), "collision stay:ball");
+    // A side switched off ends the pair silently.
+    wall->SetActive(false);
+    ballLog->seen.clear();
+    host.StepFrames(3);
+    EXPECT_TRUE(ballLog->seen.empty());
+}
+
 TEST(HeadlessHost, after_render_runs_once_per_enabled_camera) {
     testing::HeadlessHost host;
     auto* log = GameObject::Create("s")->AddComponent<ContactLog>();
