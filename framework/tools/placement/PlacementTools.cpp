@@ -83,8 +83,13 @@ void RandomInsObj::Work() {
                 const float x = Num::RF(-size.x, size.x) * 0.5f;
                 const float z = Num::RF(-size.z, size.z) * 0.5f;
                 const engine::Vector3 origin = transform()->TransformPoint({x, size.y * 0.5f, z});
-                engine::RaycastHit hit;
-                if (engine::Physics::Raycast(origin, -transform()->up(), hit, size.y)) made = Copy(&hit.point);
+                // The ray starts on the box's own top face, which the engine reports at distance 0: the nearest hit
+                // on anything but the tool's own colliders is the ground.
+                for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, -transform()->up(), size.y)) {
+                    if (hit.gameObject() == gameObject()) continue;
+                    made = Copy(&hit.point);
+                    break;
+                }
             } else {
                 const float x = Num::RF(-size.x, size.x) * 0.5f;
                 const float y = Num::RF(-size.y, size.y) * 0.5f;
