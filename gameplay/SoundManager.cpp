@@ -11,7 +11,10 @@ SoundManager* SoundManager::Instance() {
     engine::GameObject* global = engine::GameObject::Find("Global");
     SoundManager* found = global != nullptr ? global->GetComponent<SoundManager>() : nullptr;
     if (found == nullptr) {
-        engine::Debug::LogError("SoundManager.Instance: no \"Global\" with a SoundManager");
+        // Once per process: a scene without "Global" would otherwise log at every sound.
+        static bool reported = false;
+        if (!reported) engine::Debug::LogError("SoundManager.Instance: no \"Global\" with a SoundManager");
+        reported = true;
         return nullptr;
     }
     _instance = engine::Ref<SoundManager>(found);

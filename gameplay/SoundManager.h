@@ -22,8 +22,8 @@ public:
     static constexpr std::int32_t MAXPITCHCOUNT = 10;
     static constexpr float PITCHNUMBER = 0.2f;
 
-    // The manager on "Global", looked up on first use and kept; null (with one error line per lookup) while there is
-    // no "Global" carrying one.
+    // The manager on "Global", looked up on first use and kept; null (with one error line per process) while there
+    // is no "Global" carrying one.
     static SoundManager* Instance();
 
     // Keeps the object across scene loads, loads the clip tables, adds the music source.

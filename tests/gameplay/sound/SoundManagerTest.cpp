@@ -8,6 +8,9 @@
 #include "engine/log/Debug.h"
 #include "engine/res/Resources.h"
 #include "engine/testing/HeadlessHost.h"
+#include "framework/runtime/InstHost.h"
+#include "gameplay/AudioManager.h"
+#include "gameplay/BGMManager.h"
 #include "gameplay/PianoKeyScript.h"
 #include "gameplay/SoundManager.h"
 #include "gameplay/Vibration.h"
@@ -116,6 +119,52 @@ TEST_F(Sound, a_piano_key_sounds_its_semitone_on_a_press) {
     piano->semitone_offset = -12.0f;
     piano->OnMouseDown();
     EXPECT_FLOAT_EQ(source->pitch(), 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundHelpers, the_first_music_holder_claims_the_slot_and_a_later_one_removes_its_own_object) {
+    engine::Debug::SetStderrSink(false);
+    engine::testing::HeadlessHost host;
+    engine::GameObject* first = engine::GameObject::Create("Music");
+    first->AddComponent<engine::AudioSource>();
+    auto* kept = first->AddComponent<BGMManager>();
+    engine::GameObject* second = engine::GameObject::Create("Music again");
+    second->AddComponent<BGMManager>();
+    host.StepFrame();
+    EXPECT_EQ(BGMManager::instance(), kept);
+    EXPECT_NE(kept->AS.Get(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Music again"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Music"), first);
+}
+
+TEST(SoundHelpers, named_effects_play_once_at_the_fixed_point_with_a_yellow_line_and_unknown_names_do_nothing) {
+    engine::Debug::SetStderrSink(false);
+    engine::testing::HeadlessHost host;
+    engine::Resources::Register<engine::AudioClip>("Audios/audio_click", engine::AudioClip::Silent("audio_click", 0.5f));
+    engine::GameObject* sdkHost = engine::GameObject::Create("MinkrestCanvas");
+    Tsrn::InstHost::SetObject(sdkHost);
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(sdkHost->GetComponents<engine::AudioSource>().size(), 1u);  // made when added
+    audio->_soundDictionary["audio_click"] = engine::Resources::Load<engine::AudioClip>("Audios/audio_click");
+    engine::LogCapture log;
+    GameData::SetSound(1);
+    audio->PlayAudioEffect("audio_click");
+    audio->PlayAudioEffect("missing");
+    EXPECT_EQ(log.CountContaining("<Color=Yellow>audio_click</Color>"), 1u);
+    engine::GameObject* oneShot = engine::GameObject::Find("One shot audio");
+    ASSERT_NE(oneShot, nullptr);
+    EXPECT_EQ(oneShot->transform()->position().y, 14.0f);
+    audio->StopPlayAudio("audio_click");
+    host.StepFrame();
+    EXPECT_EQ(engine::GameObject::Find("One shot audio"), nullptr);
+
+    GameData::SetSound(0);
+    audio->PlayAudioEffect("audio_click");
+    EXPECT_EQ(log.CountContaining("<Color=Yellow>"), 1u);
 }
 
 }  // namespace

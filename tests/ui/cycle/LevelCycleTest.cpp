@@ -13,6 +13,7 @@
 #include "gameplay/GameManager_Wendrake.h"
 #include "services/StatisticsUtils.h"
 #include "state/GameData.h"
+#include "state/Tips.h"
 #include "ui/main/UIManager.h"
 #include "ui/main/UIManager_Wendrake.h"
 #include "ui/meta/UIGameOver.h"
@@ -108,6 +109,29 @@ TEST_F(LevelCycle, play_starts_by_itself_a_win_goes_on_to_the_next_level_a_loss_
     // The retried level starts by itself a second later.
     host.StepSeconds(1.2);
     EXPECT_TRUE(GameManager_Wendrake::instance.Get() != nullptr);
+}
+
+TEST_F(LevelCycle, an_organic_first_start_holds_the_buttons_under_the_hint_until_the_first_ball_hits) {
+    GameData::SetgetUserType("organic");
+    GameData::SetIsFirstPlayGame(0);
+    GameData::SetCanPlayer(0);
+    ASSERT_TRUE(host.LoadScene(kGameSceneName));
+    host.StepFrame();
+    UIManager_Wendrake* page = UIManager_Wendrake::instance.Get();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(Tips::ins.Get(), nullptr);
+    EXPECT_TRUE(page->firstLogin);
+    EXPECT_TRUE(Tips::ins.Get()->handGuideShown());
+    EXPECT_TRUE(page->SettingMask.Get()->activeSelf());
+    EXPECT_EQ(GameData::CanPlayer(), 1);
+    host.StepSeconds(1.2);
+    EXPECT_TRUE(page->SettingMask.Get()->activeSelf());  // the level started with the buttons still held
+
+    host.input().BeginTouch(1, {540.0f, 500.0f});
+    ASSERT_TRUE(StepUntil([page] { return !page->firstLogin; }, 6.0)) << "no ball hit";
+    EXPECT_FALSE(page->SettingMask.Get()->activeSelf());
+    EXPECT_TRUE(page->SettingBtn.Get()->GetComponent<engine::Image>()->raycastTarget);
+    EXPECT_FALSE(Tips::ins.Get()->handGuideShown());
 }
 
 }  // namespace

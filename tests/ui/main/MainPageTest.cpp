@@ -255,6 +255,24 @@ TEST_F(MainPageTest, a_win_without_a_popup_announces_the_next_level_and_reloads)
     EXPECT_NE(UIManager_Wendrake::instance.Get(), page);
 }
 
+TEST_F(MainPageTest, the_flying_gift_shows_for_13_s_when_its_row_fires_and_never_for_organic_players) {
+    auto rows = ProduceRows(0, 0, false);
+    rows->at(0)->produce_scen_enable = 0;
+    rows->at(2)->produce_scen_enable = 1;  // FlyGift, every level
+    GameConfigController::Instance().produce_scene_control.list = rows;
+    UIManager_Wendrake* page = Load();
+    ASSERT_TRUE(page->FlyGift.Get()->activeSelf());
+    host.StepSeconds(12.9);
+    EXPECT_TRUE(page->FlyGift.Get()->activeSelf());
+    host.StepSeconds(0.2);
+    EXPECT_FALSE(page->FlyGift.Get()->activeSelf());
+
+    GameData::SetgetUserType("organic");
+    GameData::SetCompleteLevel(9);  // a level not yet counted
+    page = Load();
+    EXPECT_FALSE(page->FlyGift.Get()->activeSelf());
+}
+
 TEST_F(MainPageTest, delayed_steps_of_a_page_that_is_gone_do_nothing) {
     UIManager_Wendrake* page = Load();
     page->LevelSuccess();
