@@ -22,6 +22,7 @@
 #include "gameplay/DiamondHealthScript.h"
 #include "gameplay/ProjectileScript.h"
 #include "gameplay/SceneContent.h"
+#include "ui/meta/AnimatorEvent.h"
 
 using namespace scene_parts;
 using engine::Color;
@@ -198,11 +199,18 @@ GameObject* BuildLauncher(int index) {
     controller->AddState("Walk", ScaleClip("Walk", 0.5f, 1.05f, true));
     // Every other model jumps, the rest run: both movement clips are exercised by the victory choice.
     if (index % 2 == 0) {
-        controller->AddState("Jump", ScaleClip("Jump", 0.6f, 1.2f, true));
+        auto jump = ScaleClip("Jump", 0.6f, 1.2f, true);
+        // The jump's sound comes through the model's animation-event relay.
+        engine::AnimationEvent sound;
+        sound.time = 0.1f;
+        sound.functionName = "playJumpAudio";
+        jump->AddEvent(sound);
+        controller->AddState("Jump", jump);
     } else {
         controller->AddState("Run", ScaleClip("Run", 0.4f, 1.08f, true));
     }
     animator->SetRuntimeAnimatorController(controller);
+    launcher->AddComponent<AnimatorEvent>();
     const float hue = static_cast<float>(index) / static_cast<float>(kLauncherModelCount);
     const Color body{0.4f + 0.6f * hue, 0.9f - 0.5f * hue, 0.5f + 0.3f * std::sin(hue * 6.0f), 1.0f};
     GameObject* base = Child(launcher, "Body", {0.0f, 0.35f, 0.0f});

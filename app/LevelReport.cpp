@@ -49,10 +49,12 @@ void LevelReport::Observe(double gameSeconds) {
             over_ = true;
             ++ended_;
             ++won_;
+            history_.push_back({levelNumber_, true, gameSeconds - playStart_});
             print_("wendrake: " + level + " won after " + Seconds(gameSeconds - playStart_));
         } else if (!GLOBALS_Wendrake::_isCanPlay) {
             over_ = true;
             ++ended_;
+            history_.push_back({levelNumber_, false, gameSeconds - playStart_});
             print_("wendrake: " + level + " lost after " + Seconds(gameSeconds - playStart_) +
                    " (a ball hit a barrier)");
         }
