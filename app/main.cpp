@@ -12,6 +12,7 @@
 #include "app/LevelReport.h"
 #include "app/MainPageObjects.h"
 #include "app/PlaceholderScenes.h"
+#include "engine/sdk/SimAdView.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
@@ -152,7 +153,9 @@ int main(int argc, char** argv) {
     if (!headless && engine::desktop::DisplayAvailable()) {
         engine::desktop::DesktopOptions options;
         options.maxFrames = framesGiven ? frames : -1;
+        engine::sdk::SimAdView::SetPersonPresent(true);  // a person closes the simulated ads
         const int rc = engine::desktop::RunWindowed(options);
+        engine::sdk::SimAdView::SetPersonPresent(false);
         if (rc != engine::desktop::kNoWindow) {
             engine::World::Reset();
             return rc;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log/Debug.h"
+#include "engine/sdk/SimAdView.h"
 #include "engine/sdk/SimHub.h"
 #include "engine/sdk/SimSideSdks.h"
 
@@ -414,7 +415,8 @@ ScriptedShow SimAdNetwork::NextShow(const SimProfile& p, AdFormat format, const 
     show.paidValue = fill.paidValue;
     show.click = click || p.viewer == Viewer::Click;
     show.reward = IsRewarded(format) && p.viewer != Viewer::CloseEarly && p.viewer != Viewer::NeverClose;
-    if (p.viewer == Viewer::NeverClose || p.viewer == Viewer::Person) show.close = ScriptedShow::Close::Never;
+    if (p.viewer == Viewer::NeverClose || p.viewer == Viewer::Person || SimAdView::PersonPresent())
+        show.close = ScriptedShow::Close::Never;
     else if (twice) show.close = ScriptedShow::Close::Twice;
     return show;
 }
@@ -431,6 +433,7 @@ void SimAdNetwork::PlayShow(AdFormat format, const std::string& unitId, const Sc
     }
     // Each step of the show checks that the show still stands (a close by hand ends it early).
     auto at = [this, weak, key, gen, send, thread](std::int64_t due, AdEvent e) {
+        if (e.kind == AdEventKind::Hidden) CloseViewAt(due, key, gen);
         Deliver(due, thread, [weak, key, gen, send, e] {
             auto self = weak.lock();
             if (!self) return;
@@ -449,6 +452,18 @@ void SimAdNetwork::PlayShow(AdFormat format, const std::string& unitId, const Sc
         at(now + kDisplayDelayMs, e);
         return;
     }
+    const bool rewardedView = IsRewarded(format);
+    SimAdView::Open(SimAdViewShow{
+        .title = name_ + " " + FormatName(format) + " " + unitId,
+        .closeActiveAtMs = now + (rewardedView ? p.countdownMs : p.closeDelayMs),
+        .rewarded = rewardedView,
+        .onClose = [weak, unitId] {
+            if (auto self = weak.lock()) self->CloseShown(unitId);
+        },
+        .onClick = [weak, unitId] {
+            if (auto self = weak.lock()) self->ClickShown(unitId);
+        },
+    });
     AdEvent displayed = MakeEvent(AdEventKind::Displayed, format, unitId, &fill);
     AdEvent paid = MakeEvent(unitless_ ? AdEventKind::Impression : AdEventKind::Paid, format, unitId, &fill);
     paid.revenue = show.revenue;
@@ -497,6 +512,7 @@ void SimAdNetwork::PlayShow(AdFormat format, const std::string& unitId, const Sc
         const bool earned = rewarded && show.reward && SimHub::Get().Now() >= countdownEnd;
         SimHub::Log(name_ + " close by hand " + FormatName(format) + " " + unitId +
                     (rewarded ? (earned ? " after the countdown" : " before the countdown: no reward") : ""));
+        CloseViewAt(SimHub::Get().Now(), {}, 0);
         std::vector<AdEvent> events;
         events.push_back(MakeEvent(AdEventKind::Hidden, format, unitId, &fill));
         Deliver(SimHub::Get().Now(), thread, [send, events] {
@@ -512,6 +528,19 @@ void SimAdNetwork::PlayShow(AdFormat format, const std::string& unitId, const Sc
             send(e);
         });
     };
+}
+
+void SimAdNetwork::CloseViewAt(std::int64_t dueMs, const std::string& key, std::uint64_t gen) {
+    std::weak_ptr<SimAdNetwork> weak = weak_from_this();
+    Deliver(dueMs, CallbackThread::Main, [weak, key, gen] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (gen != 0) {
+            std::lock_guard<std::mutex> lock(self->mutex_);
+            if (self->slots_[key].showGen != gen) return;  // closed by hand already
+        }
+        SimAdView::Close();
+    });
 }
 
 void SimAdNetwork::Show(AdFormat format, const std::string& unitId, const std::string& placement) {

@@ -117,6 +117,8 @@ private:
     // Schedules the steps of one show on `thread`; `send` delivers each step there.
     void PlayShow(AdFormat format, const std::string& unitId, const ScriptedShow& show, const Filled& fill,
                   const SimProfile& p, CallbackThread thread, std::function<void(const AdEvent&)> send);
+    // Closes the fake ad view at that time on the main thread, unless that show has ended by hand (gen 0: always).
+    void CloseViewAt(std::int64_t dueMs, const std::string& key, std::uint64_t gen);
     void ScheduleRefresh(AdFormat format, const std::string& unitId, std::uint64_t gen);
     void Record(std::string call);
     AdEvent MakeEvent(AdEventKind kind, AdFormat format, const std::string& unitId, const Filled* fill) const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/sdk/SimAdNetwork.h"
+#include "engine/sdk/SimAdView.h"
 #include "engine/sdk/SimHub.h"
 
 namespace engine::sdk {
@@ -113,13 +114,22 @@ void SimOfferwall::OpenSpace(const std::string& placement) {
     }
     SimHub::Log("offerwall space open " + placement + " (SimAdView: offerwall space " + placement + ")");
     Later(0, [placement](SimOfferwall& self) { self.events_.GSpaceOpenEvent.Fire(placement); });
-    if (profile_.viewer != Viewer::Person && profile_.viewer != Viewer::NeverClose) {
+    std::weak_ptr<SimOfferwall> weak = weak_from_this();
+    SimAdView::Open(SimAdViewShow{.title = "offerwall space " + placement,
+                                  .closeActiveAtMs = SimHub::Get().Now() + 1000,
+                                  .rewarded = false,
+                                  .onClose = [weak, placement] {
+                                      if (auto self = weak.lock()) self->CloseSpace(placement);
+                                  },
+                                  .onClick = nullptr});
+    if (profile_.viewer != Viewer::Person && profile_.viewer != Viewer::NeverClose && !SimAdView::PersonPresent()) {
         Later(profile_.closeDelayMs, [placement](SimOfferwall& self) { self.CloseSpace(placement); });
     }
 }
 
 void SimOfferwall::CloseSpace(const std::string& placement) {
     SimHub::Log("offerwall space closed " + placement);
+    Later(0, [](SimOfferwall&) { SimAdView::Close(); });
     Later(0, [placement](SimOfferwall& self) { self.events_.GSpaceCloseEvent.Fire(placement); });
 }
 
@@ -227,7 +237,16 @@ void SimInteractiveAds::Open(const std::string& placementKey, int mode) {
     }
     SimHub::Log("interactive open mode " + std::to_string(mode) + " (SimAdView: interactive web " +
                 std::to_string(mode) + ")");
-    if (profile_.viewer == Viewer::Person || profile_.viewer == Viewer::NeverClose) return;
+    std::weak_ptr<SimInteractiveAds> weak = weak_from_this();
+    SimAdView::Open(SimAdViewShow{.title = "interactive web ad, mode " + std::to_string(mode),
+                                  .closeActiveAtMs = SimHub::Get().Now() + (mode == 2 ? profile_.countdownMs : 1000),
+                                  .rewarded = mode == 2,
+                                  .onClose = [weak] {
+                                      if (auto self = weak.lock()) self->CloseOpen();
+                                  },
+                                  .onClick = nullptr});
+    if (profile_.viewer == Viewer::Person || profile_.viewer == Viewer::NeverClose || SimAdView::PersonPresent())
+        return;
     const bool early = profile_.viewer == Viewer::CloseEarly;
     const std::int64_t closeAt = mode == 2 ? (early ? profile_.countdownMs / 2 : profile_.countdownMs + 500)
                                            : profile_.closeDelayMs;
@@ -252,6 +271,7 @@ bool SimInteractiveAds::CloseOpen() {
         status = openMode_ == 2 ? (countdownDone ? 1 : 0) : 1;
     }
     SimHub::Log("interactive closed, status " + std::to_string(status));
+    Later(0, [](SimInteractiveAds&) { SimAdView::Close(); });
     FireAdsHidden(key, status);
     return true;
 }
