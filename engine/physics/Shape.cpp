@@ -397,7 +397,16 @@ bool Raycast(const WorldShape& s, Vector3 origin, Vector3 direction, float maxDi
     // Capsule: a point swept along the ray.
     float u = 0.0f, v = 0.0f;
     ClosestSegSeg(origin, origin, s.a, s.b, u, v);
-    if ((origin - Vector3::LerpUnclamped(s.a, s.b, v)).magnitude() <= s.radius) return false;
+    const Vector3 out = origin - Vector3::LerpUnclamped(s.a, s.b, v);
+    const float gap = out.magnitude() - s.radius;
+    if (gap < 0.0f) return false;
+    if (gap == 0.0f) {
+        // On the surface: pointing in hits at 0, pointing out or along it misses.
+        if (!(Vector3::Dot(direction, out) < 0.0f)) return false;
+        distance = 0.0f;
+        normal = out.normalized();
+        return true;
+    }
     const float reach = (origin - s.center).magnitude() + (s.b - s.a).magnitude() * 0.5f + s.radius + 1.0f;
     const float length = std::min(maxDistance, reach);
     const SweepHit h = Sweep(MakeSphere(origin, 0.0f), direction * length, s, 0.0f);

@@ -102,6 +102,9 @@ TEST_F(PhysicsTest, a_ray_starting_on_a_surface_hits_when_it_points_in) {
     GameObject* ball = GameObject::Create("ball");
     ball->transform()->SetPosition({0.0f, 5.0f, 8.0f});
     ball->AddComponent<SphereCollider>()->radius = 0.5f;
+    GameObject* pill = GameObject::Create("pill");
+    pill->transform()->SetPosition({0.0f, -5.0f, 8.0f});
+    pill->AddComponent<CapsuleCollider>()->radius = 0.5f;  // upright, 2 high
     struct Row {
         const char* why;
         Vector3 origin, direction;
@@ -112,6 +115,8 @@ TEST_F(PhysicsTest, a_ray_starting_on_a_surface_hits_when_it_points_in) {
         {"on a box face, pointing out", {0.0f, 0.0f, 7.5f}, Vector3::back(), nullptr},
         {"on a sphere, pointing in", {0.0f, 5.0f, 7.5f}, Vector3::forward(), "ball"},
         {"on a sphere, pointing out", {0.0f, 5.0f, 7.5f}, Vector3::back(), nullptr},
+        {"on a capsule, pointing in", {0.0f, -5.0f, 7.5f}, Vector3::forward(), "pill"},
+        {"on a capsule, pointing out", {0.0f, -5.0f, 7.5f}, Vector3::back(), nullptr},
         {"inside the box", {0.0f, 0.0f, 8.0f}, Vector3::forward(), nullptr},
     };
     for (const Row& r : rows) {
