@@ -72,12 +72,13 @@ void InputField::SetTextWithoutNotify(const std::string& text) {
 
 void InputField::ActivateInputField() {
     if (!IsInteractable() || !isActiveAndEnabled()) return;
-    if (!focused_) focusFrame_ = Time::frameCount();
-    focused_ = true;
-    Input::SetTextInputActive(true);
+    // Selected first: the field that had focus ends its edit (and turns text entry off) before this one starts.
     if (EventSystem* es = EventSystem::current(); es != nullptr && es->currentSelectedGameObject() != gameObject()) {
         es->SetSelectedGameObject(gameObject());
     }
+    if (!focused_) focusFrame_ = Time::frameCount();
+    focused_ = true;
+    Input::SetTextInputActive(true);
 }
 
 void InputField::DeactivateInputField() {

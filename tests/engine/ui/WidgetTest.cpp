@@ -257,6 +257,14 @@ TEST_F(UiTest, typed_text_reaches_the_focused_field_only_and_a_hidden_field_lets
     host.StepFrame();
     EXPECT_EQ(input->text(), "pässwör");
     EXPECT_EQ(ended.size(), 1u);
+
+    // Focus moved by code from one field to another: the first ends its edit, the second keeps text entry on.
+    auto* other = MakeImage(*canvas, "Other", {0, 300}, {300, 80})->gameObject()->AddComponent<InputField>();
+    input->ActivateInputField();
+    other->ActivateInputField();
+    EXPECT_EQ(ended.size(), 2u);
+    EXPECT_TRUE(other->isFocused());
+    EXPECT_TRUE(host.input().textInputOn());
 }
 
 TEST_F(UiTest, skeleton_stand_in_plays_named_animations_and_text_mesh_keeps_its_text) {
