@@ -4,20 +4,24 @@
 #include <string>
 #include <string_view>
 
-#include "engine/res/Resources.h"
+#include "app/Autoplayer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/physics/BoxCollider.h"
 #include "state/BonusManager.h"
 #include "state/Gife.h"
+#include "state/GiftCrtl.h"
 #include "state/PropData.h"
 #include "state/ShowOrderTime.h"
 #include "state/Tips.h"
+#include "ui/main/UIManager.h"
+#include "ui/main/UIManager_Wendrake.h"
 
 namespace {
 
@@ -44,7 +48,8 @@ engine::Image* AddImage(GameObject* object, std::string_view sprite, bool toucha
     return image;
 }
 
-engine::Text* AddText(GameObject* object, int fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+engine::Text* AddText(GameObject* object, int fontSize,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
     auto* text = object->AddComponent<engine::Text>();
     text->fontSize = fontSize;
     text->alignment = alignment;
@@ -118,6 +123,24 @@ engine::Image* CurrencyIcon(GameObject* parent, std::string name, std::string_vi
 
 }  // namespace
 
+void RegisterEconomy() {
+    static const bool registered = [] {
+        RegisterGiftItemTemplates();
+        UIManager_Wendrake::ShowFloatingBubble = Tsrn::Action<engine::Transform*>(&GiftCrtl::TryShowFloatingBubble);
+        // A player passes on the fragment's video and closes the progress popup after a look.
+        Autoplayer::RegisterView(std::string(UIManager::ViewName(UIManager::Views::UIBubbleView)),
+                                 [](Autoplayer& player, double openSeconds) {
+                                     return openSeconds >= 1.0 && player.TapObject("UIBubbleView/btnLose");
+                                 });
+        Autoplayer::RegisterView(std::string(UIManager::ViewName(UIManager::Views::GetSomethingsPop)),
+                                 [](Autoplayer& player, double openSeconds) {
+                                     return openSeconds >= 1.0 && player.TapObject("GetSomethingsPop/Button");
+                                 });
+        return true;
+    }();
+    (void)registered;
+}
+
 void RegisterGiftItemTemplates() {
     engine::Templates::Register(kPuzzleBubbleItemTemplate, [] { return GiftItem("UIPuzzleBubbleItem"); });
     engine::Templates::Register(kLuckySpinItemTemplate, [] { return GiftItem("UILuckySpinItem"); });
@@ -147,7 +170,8 @@ Tips* BuildTipPanel(GameObject* canvas, GameObject* homePage) {
     tips->OutMask = TipImage(panel, "OutMask", {0.5f, 0.5f}, {1080.0f, 1920.0f}, {}, shade);
     // The side menu opens below the toggle; its redeem entry is the first row.
     const Vector2 redeemEntry{toggle.x, toggle.y - 0.07f};
-    tips->bar_hand_interior = TipImage(panel, "bar_hand_interior", redeemEntry, {100.0f, 100.0f}, {60.0f, -60.0f}, hand);
+    tips->bar_hand_interior =
+        TipImage(panel, "bar_hand_interior", redeemEntry, {100.0f, 100.0f}, {60.0f, -60.0f}, hand);
     tips->InteriorMask = TipImage(panel, "InteriorMask", {0.5f, 0.5f}, {1080.0f, 1920.0f}, {}, shade);
     tips->interiorTips_bar = TipText(panel, "interiorTips_bar", redeemEntry, {300.0f, -160.0f});
     tips->tip_ad = TipText(panel, "tip_ad", {0.5f, 0.55f}, {});
@@ -158,12 +182,11 @@ Tips* BuildTipPanel(GameObject* canvas, GameObject* homePage) {
         engine::Ref<GameObject>* object;
         engine::Ref<engine::Text>* label;
     };
-    for (const Broadcast& b : {Broadcast{"broadcast_gift", "broadcastTxt_gift", &tips->broadcast_gift,
-                                         &tips->broadcastTxt_gift},
-                               Broadcast{"broadcast_exchange", "broadcastTxt_exchange", &tips->broadcast_exchange,
-                                         &tips->broadcastTxt_exchange},
-                               Broadcast{"broadcast_game", "broadcastTxt_game", &tips->broadcast_game,
-                                         &tips->broadcastTxt_game}}) {
+    for (const Broadcast& b :
+         {Broadcast{"broadcast_gift", "broadcastTxt_gift", &tips->broadcast_gift, &tips->broadcastTxt_gift},
+          Broadcast{"broadcast_exchange", "broadcastTxt_exchange", &tips->broadcast_exchange,
+                    &tips->broadcastTxt_exchange},
+          Broadcast{"broadcast_game", "broadcastTxt_game", &tips->broadcast_game, &tips->broadcastTxt_game}}) {
         GameObject* strip = TipImage(panel, b.panel, {0.5f, 0.85f}, {1000.0f, 80.0f}, {}, shade);
         *b.object = strip;
         *b.label = TipText(strip, b.text, {0.5f, 0.5f}, {}, 30);

@@ -12,12 +12,16 @@ class Tips;
 inline constexpr const char* kPuzzleBubbleItemTemplate = "UIView/GiftFragment/UIPuzzleBubbleItem";
 inline constexpr const char* kLuckySpinItemTemplate = "UIView/GiftFragment/UILuckySpinItem";
 
+// The gift item templates, the main page's floating-bubble call and what the built-in player taps in the economy's
+// popups. Once per process.
+void RegisterEconomy();
+
 // The two gift item templates: an image that takes touches, with "icon", "imgFragment", "imgHighlight", "nameTag",
 // "barTx" and "bar".
 void RegisterGiftItemTemplates();
 
-// The tips object "Tips" with its panel "m_tips" under `canvas`, its `Tips` wired; the guides point at the home page's "ButtonBlank" (the
-// side-menu toggle) when `homePage` has one. Built inactive objects stay off until a tip shows them.
+// The tips object "Tips" with its panel "m_tips" under `canvas`, its `Tips` wired; the guides point at the home page's
+// "ButtonBlank" (the side-menu toggle) when `homePage` has one. Built inactive objects stay off until a tip shows them.
 Tips* BuildTipPanel(engine::GameObject* canvas, engine::GameObject* homePage);
 
 struct CurrencyBarParts {

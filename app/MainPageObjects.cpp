@@ -181,7 +181,10 @@ MainPageObjects AddMainPageObjects(GameObject* canvas, GameObject* home) {
     page->m_tipsObj = engine::Ref<Tips>(tips);
     made.tips = tips;
 
-    Stretch(canvas, "BonusManager")->AddComponent<BonusManager>();
+    // The economy's HUD: after the tips, since the bar's creation may push tip 11.
+    BuildCurrencyBar(home);
+    AddOrderStatus(home);
+    AttachFlyingGift(flyGift);
 
     page->ChestBoxAppearClip = Source(canvas, "ChestBoxAppearClip", "Chest_appear");
     page->OpenChestBoxClip = Source(canvas, "OpenChestBoxClip", "Chest_open");
@@ -207,6 +210,7 @@ MainPageObjects AddMainPageObjects(GameObject* canvas, GameObject* home) {
 }
 
 void RegisterMainPage() {
+    RegisterEconomy();
     static const bool registered = [] {
         AddGameSceneBuilder([](const GameSceneCanvas& scene) { AddMainPageObjects(scene.canvas, scene.homePage); });
         // What the built-in player does on the level-fail panel: a second to look, then Restart.

@@ -7,8 +7,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/text/NumberFormat.h"
 #include "framework/random/Num.h"
+#include "gameplay/DiamondHealthScript.h"
 #include "gameplay/EProduceSceneType.h"
+#include "gameplay/GLOBALS_Wendrake.h"
 #include "gameplay/GameConfigController.h"
+#include "gameplay/GameManager_Wendrake.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 #include "tables/ScoreChestRewardConfigList.h"
@@ -52,8 +55,8 @@ void BonusManager::CheckMonus() {
         return;
     }
     const std::int64_t k = PlayerData::OpenChestCount;
-    NextBonusLevels = k >= 0 && k < static_cast<std::int64_t>(levels.size()) ? levels[static_cast<std::size_t>(k)]
-                                                                              : levels.back();
+    NextBonusLevels =
+        k >= 0 && k < static_cast<std::int64_t>(levels.size()) ? levels[static_cast<std::size_t>(k)] : levels.back();
 }
 
 void BonusManager::CheckScoreChestData() {
@@ -80,8 +83,19 @@ void BonusManager::CheckScoreChestData() {
     PlayerData::ChestBoxScore = engine::Prefs::GetInt("ChestBoxScore", 0);
 }
 
+BonusManager::LevelProgress BonusManager::PlayLoopProgress() {
+    LevelProgress p;
+    p.isGameStarted = GLOBALS_Wendrake::_isGameStarted;
+    if (GameManager_Wendrake* game = GameManager_Wendrake::instance.Get()) p.carouselCount = game->CarouselCount;
+    p.diamondHealth = DiamondHealthScript::CurrentHealth();
+    if (DiamondHealthScript* diamond = DiamondHealthScript::instance.Get()) p.diamondHealthTotal = diamond->healthTotal;
+    p.remainStackBlock = GLOBALS_Wendrake::remainStackBlock;
+    p.remainStackBlockTotal = GLOBALS_Wendrake::remainStackBlockTotal;
+    return p;
+}
+
 double BonusManager::LevelShare(std::int32_t type) const {
-    const LevelProgress level = levelProgress ? levelProgress() : LevelProgress{};
+    const LevelProgress level = levelProgress ? levelProgress() : PlayLoopProgress();
     if (type == 1) {
         if (level.carouselCount <= 0) return 0.0;
         std::int64_t boxes = 0;
@@ -100,7 +114,7 @@ void BonusManager::UpdateAfterFire(std::int32_t type) {
     const std::int32_t f = row != nullptr ? row->Occur_frequency : 0;
     const std::int32_t level = GameData::CompleteLevel();
     const std::int32_t m = f != 0 ? level % f : level;
-    const LevelProgress progress = levelProgress ? levelProgress() : LevelProgress{};
+    const LevelProgress progress = levelProgress ? levelProgress() : PlayLoopProgress();
     if (engine::Slider* slider = Random_Chest_Progressing.Get()) {
         slider->SetMaxValue(static_cast<float>(f));
         if (m == 0 && level >= 1 && !progress.isGameStarted) {

@@ -23,7 +23,7 @@ public:
     // The live component of the game scene (empty between scenes).
     inline static engine::Ref<BonusManager> ins;
 
-    // What the level share needs of the play loop; the play loop installs the reader.
+    // What the level share needs of the play loop; tests install their own reader, else the play loop's state is read.
     struct LevelProgress {
         bool isGameStarted = false;
         std::int32_t carouselCount = 0;  // boxes the carousel level started with
@@ -33,6 +33,7 @@ public:
         std::int64_t remainStackBlockTotal = 0;
     };
     inline static std::function<LevelProgress()> levelProgress;
+    static LevelProgress PlayLoopProgress();
     // The chest box view's entry and its exit button, set by the main UI (nothing until it exists).
     inline static std::function<void(bool, bool, bool, bool)> showChestBoxView;
 

@@ -39,20 +39,6 @@ bool PassesFilter(const GiftFragmentRescouse& row, WeightsType type, bool limt, 
     return true;
 }
 
-// One weighted choice over `candidates`: the index of the winner, or nullopt when no candidate has a positive weight.
-std::optional<std::size_t> ChooseOne(const GiftCrtl::Rows& candidates, WeightsType type) {
-    std::vector<std::shared_ptr<Tsrn::RateAction>> entries;
-    entries.reserve(candidates.size());
-    std::optional<std::size_t> chosen;
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-        const auto weight = static_cast<float>(GiftCrtl::GetWeights(candidates[k], type));
-        entries.push_back(std::make_shared<Tsrn::RateAction>(weight, Tsrn::Action<>([&chosen, k] { chosen = k; })));
-    }
-    Tsrn::RandomAction choice(entries);
-    choice.Invoke();
-    return chosen;
-}
-
 }  // namespace
 
 GiftCrtl::Rows GiftCrtl::AllRows() {
@@ -73,8 +59,7 @@ std::int32_t GiftCrtl::GetWeights(const GiftFragmentRescouse& gift, WeightsType 
     return 0;
 }
 
-GiftCrtl::Rows GiftCrtl::GetFragmentsAsWeights(const Rows& list, WeightsType weightsType, std::int32_t count,
-                                               bool limt) {
+GiftCrtl::Rows GiftCrtl::Candidates(const Rows& list, WeightsType weightsType, bool limt) {
     Rows candidates;
     candidates.reserve(list.size());
     for (const GiftFragmentRescouse& row : list) {
@@ -83,9 +68,28 @@ GiftCrtl::Rows GiftCrtl::GetFragmentsAsWeights(const Rows& list, WeightsType wei
         const std::int32_t held = limited ? GiftData::GetGiftFragmentCount(row.Id) : 0;
         if (PassesFilter(row, weightsType, limt, held)) candidates.push_back(row);
     }
+    return candidates;
+}
+
+std::optional<std::size_t> GiftCrtl::WeightedPick(const Rows& candidates, WeightsType weightsType) {
+    std::vector<std::shared_ptr<Tsrn::RateAction>> entries;
+    entries.reserve(candidates.size());
+    std::optional<std::size_t> chosen;
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        const auto weight = static_cast<float>(GetWeights(candidates[k], weightsType));
+        entries.push_back(std::make_shared<Tsrn::RateAction>(weight, Tsrn::Action<>([&chosen, k] { chosen = k; })));
+    }
+    Tsrn::RandomAction choice(entries);
+    choice.Invoke();
+    return chosen;
+}
+
+GiftCrtl::Rows GiftCrtl::GetFragmentsAsWeights(const Rows& list, WeightsType weightsType, std::int32_t count,
+                                               bool limt) {
+    Rows candidates = Candidates(list, weightsType, limt);
     Rows result;
     for (std::int32_t round = 0; round < count; ++round) {
-        const std::optional<std::size_t> chosen = ChooseOne(candidates, weightsType);
+        const std::optional<std::size_t> chosen = WeightedPick(candidates, weightsType);
         if (!chosen) continue;
         result.push_back(candidates[*chosen]);
         if (candidates[*chosen].Id != kAlwaysInPool)
@@ -207,7 +211,7 @@ void GiftCrtl::UpdatePuzzleBubble(std::int32_t id) {
         if (!onShow && GiftData::GetGiftFragmentCount(row.Id) < static_cast<std::int64_t>(row.NeedCount) - 2)
             candidates.push_back(row);
     }
-    const std::optional<std::size_t> chosen = ChooseOne(candidates, WeightsType::PuzzleBubble);
+    const std::optional<std::size_t> chosen = WeightedPick(candidates, WeightsType::PuzzleBubble);
     if (!chosen) {
         // Removing the slot with nothing to put there would leave a hole in the list the gift view shows.
         engine::Debug::LogWarning("GiftCrtl.UpdatePuzzleBubble: nothing to draw for fragment " +

@@ -62,6 +62,11 @@ public:
     // Reads each held count once and writes nothing.
     static Rows GetFragmentsAsWeights(const Rows& list, WeightsType weightsType, std::int32_t count, bool limt);
     static std::int32_t GetWeights(const GiftFragmentRescouse& gift, WeightsType weightsType);
+    // The rows of `list` that pass the near-completion filter, in list order (each held count read once).
+    static Rows Candidates(const Rows& list, WeightsType weightsType, bool limt);
+    // One weighted choice (one RandomAction round): the index of the winner, or nullopt when no candidate has a
+    // positive weight.
+    static std::optional<std::size_t> WeightedPick(const Rows& candidates, WeightsType weightsType);
     // Renews a list on show when `getNew` or when it does not hold `count` entries, and stores it.
     static void FlushFragmentsToShow(WeightsType weightsType, std::int32_t count, bool getNew);
     static void SelectPuzzleBubble(std::int32_t id);

@@ -28,13 +28,13 @@
 
 // Lowers BubbleTime by the frame time every frame and by 10 more when B is released; nothing reads it.
 class OnBubbleTimeUpdate {
-public:
+  public:
     static std::shared_ptr<OnBubbleTimeUpdate> Start() {
         auto made = std::make_shared<OnBubbleTimeUpdate>();
         const std::weak_ptr<OnBubbleTimeUpdate> weak = made;
         Tsrn::RunningManager::Add(Tsrn::Action<>([weak] {
-                                      if (weak.lock()) GameData::SetBubbleTime(GameData::BubbleTime() -
-                                                                              engine::Time::deltaTime());
+                                      if (weak.lock())
+                                          GameData::SetBubbleTime(GameData::BubbleTime() - engine::Time::deltaTime());
                                   }),
                                   Tsrn::UpdateModel::Update);
         Tsrn::RunningManager::Add(Tsrn::Action<>([weak] {
@@ -60,7 +60,9 @@ engine::Vector3 Bezier(float t, const std::vector<engine::Vector3>& points) {
     return one.empty() ? engine::Vector3() : one.front();
 }
 
-UIGiftFragmentItem* LiveBubble() { return GiftCrtl::currentFloatingBubble.Get(); }
+UIGiftFragmentItem* LiveBubble() {
+    return GiftCrtl::currentFloatingBubble.Get();
+}
 
 void DriftStep() {
     UIGiftFragmentItem* item = LiveBubble();
@@ -182,9 +184,13 @@ void GiftCrtl::ShowBubble(engine::Transform* parent, float minSeconds, float max
     bubbleOnSelect->onStop = Tsrn::Action<>(&PulseStop);
 }
 
-void GiftCrtl::TryShowFloatingBubble(engine::Transform* parent) { ShowBubble(parent, 5.0f, 6.0f); }
+void GiftCrtl::TryShowFloatingBubble(engine::Transform* parent) {
+    ShowBubble(parent, 5.0f, 6.0f);
+}
 
-void GiftCrtl::ShowFloatingBubble(engine::Transform* parent) { ShowBubble(parent, 7.0f, 9.0f); }
+void GiftCrtl::ShowFloatingBubble(engine::Transform* parent) {
+    ShowBubble(parent, 7.0f, 9.0f);
+}
 
 void GiftCrtl::TryHideFloatingBubble(engine::Transform* parent) {
     if (parent == nullptr) return;

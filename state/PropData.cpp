@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/res/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/res/Resources.h"
 #include "engine/text/Decimal.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
@@ -53,8 +53,9 @@ void AdvanceTargets(const TableInUse<Row>& table, std::string_view kind, const e
     if (!table.list) return;
     const auto& rows = *table.list;
     const auto count = static_cast<std::int64_t>(rows.size());
-    auto kindOf = [&rows, kind](std::int64_t k) { return rows[static_cast<std::size_t>(k)] &&
-                                                         rows[static_cast<std::size_t>(k)]->resType == kind; };
+    auto kindOf = [&rows, kind](std::int64_t k) {
+        return rows[static_cast<std::size_t>(k)] && rows[static_cast<std::size_t>(k)]->resType == kind;
+    };
     std::int64_t a = GameData::StallValue();
     while (a >= 0 && a < count) {
         const auto& row = rows[static_cast<std::size_t>(a)];
@@ -175,19 +176,20 @@ void PropData::DiamondUser(const std::string& userType) {
     GetUserType();
 }
 
-void PropData::MoneyUser() { DiamondUser("dollar"); }
+void PropData::MoneyUser() {
+    DiamondUser("dollar");
+}
 
 void PropData::CoinAnimation() {
     const engine::Ref<PropData> self(this);
-    engine::Tweens::To<float>(
-        [self] { return self.Get() ? static_cast<float>(self->coin) : 0.0f; },
-        [self](float v) {
-            PropData* bar = self.Get();
-            if (bar == nullptr) return;
-            bar->coin = static_cast<std::int32_t>(v);
-            SetText(bar->m_gold, engine::text::ToString(bar->coin));
-        },
-        static_cast<float>(GameData::Coin()), kAnimationSeconds)
+    engine::Tweens::To<float>([self] { return self.Get() ? static_cast<float>(self->coin) : 0.0f; },
+                              [self](float v) {
+                                  PropData* bar = self.Get();
+                                  if (bar == nullptr) return;
+                                  bar->coin = static_cast<std::int32_t>(v);
+                                  SetText(bar->m_gold, engine::text::ToString(bar->coin));
+                              },
+                              static_cast<float>(GameData::Coin()), kAnimationSeconds)
         .SetEase(engine::Ease::Linear)
         .SetTarget(this)
         .OnComplete([self] {
@@ -215,16 +217,16 @@ void PropData::DiamondAnimation() {
 
 void PropData::MoneyAnimation() {
     const engine::Ref<PropData> self(this);
-    engine::Tweens::To<float>(
-        [self] { return self.Get() ? self->money : 0.0f; },
-        [self](float v) {
-            PropData* bar = self.Get();
-            if (bar == nullptr) return;
-            bar->money = v;
-            SetText(bar->m_diamonds, engine::text::ToString(engine::Decimal::Round(engine::Decimal::FromFloat(v),
-                                                                                  GameData::NumberPoint())));
-        },
-        GameData::Cash().ToFloat(), kAnimationSeconds)
+    engine::Tweens::To<float>([self] { return self.Get() ? self->money : 0.0f; },
+                              [self](float v) {
+                                  PropData* bar = self.Get();
+                                  if (bar == nullptr) return;
+                                  bar->money = v;
+                                  SetText(bar->m_diamonds,
+                                          engine::text::ToString(engine::Decimal::Round(engine::Decimal::FromFloat(v),
+                                                                                        GameData::NumberPoint())));
+                              },
+                              GameData::Cash().ToFloat(), kAnimationSeconds)
         .SetEase(engine::Ease::Linear)
         .SetTarget(this)
         .OnComplete([self] {

@@ -174,7 +174,8 @@ void Tips::PushTips(std::int32_t tip_type, const std::string& Tip_English, std::
                     std::int32_t Tip_timing, float Tip_value, const std::optional<std::string>& tip_icon) {
     const engine::Ref<Tips> self(this);
     PushTipsStack([self, tip_type, Tip_English, percent_show, Tip_timing, Tip_value, tip_icon] {
-        if (Tips* tips = self.Get()) tips->ShowTips(tip_type, Tip_English, percent_show, Tip_timing, Tip_value, tip_icon);
+        if (Tips* tips = self.Get())
+            tips->ShowTips(tip_type, Tip_English, percent_show, Tip_timing, Tip_value, tip_icon);
     });
 }
 
@@ -274,14 +275,13 @@ std::string Tips::TipsHelp(std::string help) {
         const engine::Decimal complete = Percent(balance, threshold);
         const engine::Decimal uncomplete = engine::Decimal(100) - complete;
         const std::string redeem = Redeem();
-        ReplaceAll(help, "\\lackmoney_redeem",
-                   Tagged(engine::text::ToString(lack), userType == "dollar" ? " " : ""));
+        ReplaceAll(help, "\\lackmoney_redeem", Tagged(engine::text::ToString(lack), userType == "dollar" ? " " : ""));
         ReplaceAll(help, "\\target_complete%", Tagged(engine::text::ToString(complete) + "%", " "));
         ReplaceAll(help, "\\target_uncomplete%", Tagged(engine::text::ToString(uncomplete) + "%", " "));
         if (userType == "robux") {
             const std::int32_t level = GameData::CompleteLevel();
-            const std::int64_t levelLack = std::max<std::int64_t>(
-                static_cast<std::int64_t>(GameData::LevelRedeem()) - level, 0);
+            const std::int64_t levelLack =
+                std::max<std::int64_t>(static_cast<std::int64_t>(GameData::LevelRedeem()) - level, 0);
             ReplaceAll(help, "\\level_complete", Tagged(engine::text::ToString(level)));
             ReplaceAll(help, "\\level_lack", Tagged(engine::text::ToString(levelLack)));
             // The game currency's own word, as the shop and the currency bar name it.

@@ -38,7 +38,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // A game scene: event system, a screen-sized canvas with the view manager and a home page of kW x kH at its centre.
 class BubbleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Debug::SetStderrSink(false);
         Tsrn::Num::Seed(11);
@@ -234,7 +234,7 @@ TEST_F(BubbleTest, hiding_switches_a_shown_bubble_off) {
 // --- the flying gift ---
 
 class FlyingGiftTest : public BubbleTest {
-protected:
+  protected:
     void SetUp() override {
         BubbleTest::SetUp();
         host.AddCamera();
@@ -262,7 +262,7 @@ TEST_F(FlyingGiftTest, with_a_covering_view_open_a_touch_does_nothing) {
 }
 
 class FlyingGiftWithoutPanelTest : public FlyingGiftTest {
-protected:
+  protected:
     FlyingGiftWithoutPanelTest() { withFlyGiftPanel = false; }
 };
 

@@ -26,9 +26,13 @@ namespace {
 
 using engine::Decimal;
 
-Decimal D(const char* text) { return *Decimal::Parse(text); }
+Decimal D(const char* text) {
+    return *Decimal::Parse(text);
+}
 
-std::string SpriteName(const engine::Image* image) { return image && image->sprite ? image->sprite->name() : ""; }
+std::string SpriteName(const engine::Image* image) {
+    return image && image->sprite ? image->sprite->name() : "";
+}
 
 std::shared_ptr<TableRows<CashTarget>> CashRows(std::initializer_list<int> amounts) {
     auto rows = std::make_shared<TableRows<CashTarget>>();
@@ -39,13 +43,12 @@ std::shared_ptr<TableRows<CashTarget>> CashRows(std::initializer_list<int> amoun
 
 // "Canvas/Homepage" with the tips and the currency bar; `before` runs on the store before the scene is built.
 class HudTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Debug::SetStderrSink(false);
         GameConfigController::DefaultSeams().tips = [this](std::int32_t, const std::string& text, std::int32_t,
-                                                           std::int32_t, float, const std::optional<std::string>&) {
-            tips.push_back(text);
-        };
+                                                           std::int32_t, float,
+                                                           const std::optional<std::string>&) { tips.push_back(text); };
         engine::GameObject* hostObject = engine::GameObject::Create("MinkrestCanvas");
         engine::Object::DontDestroyOnLoad(hostObject);
         Tsrn::InstHost::SetObject(hostObject);
@@ -73,9 +76,8 @@ protected:
 
 TEST(NumToStringTest, short_coin_forms) {
     const std::vector<std::pair<std::int32_t, const char*>> rows = {
-        {0, "0"},         {99999, "99999"},     {100000, "100.0K"},   {123456, "123.4K"},
-        {999999, "999.9K"}, {1000000, "1.0M"},  {2500000, "2.5M"},    {INT_MAX, "2147.4M"},
-        {-5, "-5"}};
+        {0, "0"},          {99999, "99999"},  {100000, "100.0K"},   {123456, "123.4K"}, {999999, "999.9K"},
+        {1000000, "1.0M"}, {2500000, "2.5M"}, {INT_MAX, "2147.4M"}, {-5, "-5"}};
     for (const auto& [coins, text] : rows) EXPECT_EQ(PropData::NumToString(coins), text) << coins;
 }
 
@@ -196,7 +198,7 @@ TEST_F(HudTest, animations_end_at_the_stored_values_in_0_6_seconds) {
 // --- chest progress ---
 
 class ChestProgressTest : public HudTest {
-protected:
+  protected:
     void Level(bool started, std::int64_t diamond, std::int64_t layers) {
         BonusManager::levelProgress = [=] {
             BonusManager::LevelProgress p;
@@ -287,8 +289,8 @@ TEST_F(ChestProgressTest, the_shipped_score_rows_after_five_six_and_seven_chests
 TEST_F(ChestProgressTest, score_rows_of_100_200_400_with_five_opened_need_1000) {
     engine::Resources::Register<engine::TextAsset>(
         "Table/table/ScoreChestRewardConfig",
-        std::make_shared<engine::TextAsset>("ScoreChestRewardConfig",
-                                            R"({"list":[{"ID":1,"Score":100},{"ID":2,"Score":200},{"ID":3,"Score":400}]})"));
+        std::make_shared<engine::TextAsset>(
+            "ScoreChestRewardConfig", R"({"list":[{"ID":1,"Score":100},{"ID":2,"Score":200},{"ID":3,"Score":400}]})"));
     engine::Prefs::SetInt("OpenScoreChestCount", 5);
     Load();
     EXPECT_EQ(chests().NextChestScores, 1000);

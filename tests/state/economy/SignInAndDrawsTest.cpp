@@ -41,7 +41,7 @@ std::string TargetRows(std::initializer_list<std::pair<int, const char*>> rows) 
 }
 
 class ChestHelpersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Debug::SetStderrSink(false);
         Prefs::Use(nullptr);
@@ -90,8 +90,8 @@ std::string SkinRows(std::initializer_list<int> totals) {
     std::string json = "{\"list\":[";
     int id = 1;
     for (int total : totals) {
-        json += (id > 1 ? "," : "") + std::string("{\"id\":") + std::to_string(id) + ",\"type\":1,\"totalAmount\":" +
-                std::to_string(total) + ",\"Level\":\"L" + std::to_string(id) + "\"}";
+        json += (id > 1 ? "," : "") + std::string("{\"id\":") + std::to_string(id) +
+                ",\"type\":1,\"totalAmount\":" + std::to_string(total) + ",\"Level\":\"L" + std::to_string(id) + "\"}";
         ++id;
     }
     return json + "]}";
@@ -189,7 +189,7 @@ TEST_F(ChestHelpersTest, the_sign_in_reward_pays_cash_first_then_follows_the_gap
 constexpr std::int64_t kHourMs = 3600000;
 
 class DayRuleTest : public ChestHelpersTest {
-protected:
+  protected:
     void SetUp() override {
         ChestHelpersTest::SetUp();
         engine::SetDeviceClock(clock);

@@ -1,6 +1,4 @@
 // Tips: the fixed toasts and guides, the tip stack, the three reminder kinds and the placeholders of tip texts.
-#include "state/Tips.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -22,6 +20,7 @@
 #include "gameplay/GameConfigController.h"
 #include "state/GameData.h"
 #include "state/Global.h"
+#include "state/Tips.h"
 #include "ui/main/UIManager.h"
 #include "ui/meta/UIGetSomethingsPop.h"
 
@@ -30,14 +29,20 @@ namespace {
 using engine::Decimal;
 using Views = UIManager::Views;
 
-Decimal D(const char* text) { return *Decimal::Parse(text); }
+Decimal D(const char* text) {
+    return *Decimal::Parse(text);
+}
 
-bool Shown(const engine::Ref<engine::Text>& text) { return text.Get() && text->gameObject()->activeSelf(); }
-bool Shown(const engine::Ref<engine::GameObject>& object) { return object.Get() && object->activeSelf(); }
+bool Shown(const engine::Ref<engine::Text>& text) {
+    return text.Get() && text->gameObject()->activeSelf();
+}
+bool Shown(const engine::Ref<engine::GameObject>& object) {
+    return object.Get() && object->activeSelf();
+}
 
 // A game scene with "Canvas", the view manager, the tip panel and the timer service's host; views by template.
 class TipsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Debug::SetStderrSink(false);
         Tsrn::Num::Seed(5);
@@ -119,16 +124,19 @@ TEST_P(ToastTest, each_number_shows_its_objects_and_texts) {
 // Only a tip whose hand exists fades (DoFade asks for HandTips).
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ToastTest,
-    ::testing::Values(ToastCase{1, "dollar", {"panel", "tips_coin"}, "Not enough coins!", true},
-                      ToastCase{2, "dollar", {"panel", "tips_dom"}, "Not enough cash!", true},
-                      ToastCase{2, "robux", {"panel", "tips_dom"}, "Not enough gems!", true},
-                      ToastCase{3, "dollar", {"panel", "tips_video"}, "Watch a video for a bonus!", true},
-                      ToastCase{5, "dollar", {"panel", "bar_hand", "tips_bar", "OutMask"}, "Tap here to open the menu!",
-                                false},
-                      ToastCase{6, "dollar", {"panel", "bar_hand_interior", "InteriorMask", "interiorTips_bar"},
-                                "Tap Redeem to see your reward targets!", false},
-                      ToastCase{7, "dollar", {"panel", "tip_ad"}, "No video right now. Try again later!", true},
-                      ToastCase{-1, "dollar", {}, nullptr, false}, ToastCase{42, "dollar", {"panel"}, nullptr, false}));
+    ::testing::Values(
+        ToastCase{1, "dollar", {"panel", "tips_coin"}, "Not enough coins!", true},
+        ToastCase{2, "dollar", {"panel", "tips_dom"}, "Not enough cash!", true},
+        ToastCase{2, "robux", {"panel", "tips_dom"}, "Not enough gems!", true},
+        ToastCase{3, "dollar", {"panel", "tips_video"}, "Watch a video for a bonus!", true},
+        ToastCase{5, "dollar", {"panel", "bar_hand", "tips_bar", "OutMask"}, "Tap here to open the menu!", false},
+        ToastCase{6,
+                  "dollar",
+                  {"panel", "bar_hand_interior", "InteriorMask", "interiorTips_bar"},
+                  "Tap Redeem to see your reward targets!",
+                  false},
+        ToastCase{7, "dollar", {"panel", "tip_ad"}, "No video right now. Try again later!", true},
+        ToastCase{-1, "dollar", {}, nullptr, false}, ToastCase{42, "dollar", {"panel"}, nullptr, false}));
 
 TEST_F(TipsTest, the_first_play_guide_stays_up_and_tells_the_main_page) {
     int told = 0;
@@ -266,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Only <color=#FFE100><b>5.5</b></color>  more"},
         HelpCase{"robux_percent", "robux", "30", 40, 0, "\\target_complete%done",
                  "<color=#FFE100><b>75%</b></color> done"},
-        HelpCase{"robux_uncomplete", "robux", "30", 40, 0, "\\target_uncomplete%", "<color=#FFE100><b>25%</b></color> "},
+        HelpCase{"robux_uncomplete", "robux", "30", 40, 0, "\\target_uncomplete%",
+                 "<color=#FFE100><b>25%</b></color> "},
         HelpCase{"threshold_and_levels", "robux", "1", 40, 0, "\\money_redeem \\level_complete \\level_lack",
                  "<color=#FFE100><b>40</b></color> <color=#FFE100><b>7</b></color> <color=#FFE100><b>13</b></color>"},
         HelpCase{"levels_only_for_robux", "dollar", "1", 40, 0, "\\level_complete", "\\level_complete"},
@@ -303,8 +312,8 @@ TEST_F(TipsTest, generated_details_fill_their_placeholders) {
 }
 
 TEST(TipsRedeemRow, the_draw_picks_the_target_row_by_band) {
-    const std::map<float, std::int32_t> rows = {{1.0f, 0},  {85.0f, 0},  {85.01f, 1}, {95.0f, 1}, {95.5f, 2},
-                                                {98.0f, 2}, {99.0f, 3},  {99.5f, 3},  {99.6f, 4}, {100.0f, 4}};
+    const std::map<float, std::int32_t> rows = {{1.0f, 0},  {85.0f, 0}, {85.01f, 1}, {95.0f, 1}, {95.5f, 2},
+                                                {98.0f, 2}, {99.0f, 3}, {99.5f, 3},  {99.6f, 4}, {100.0f, 4}};
     for (const auto& [r, row] : rows) EXPECT_EQ(Tips::RedeemRow(r), row) << r;
 }
 

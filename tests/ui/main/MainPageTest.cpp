@@ -103,6 +103,10 @@ std::shared_ptr<TableRows<ReminderSet>> ReminderRows(int count, float step) {
 
 TEST_F(MainPageTest, balance_reminders_test_every_id_from_the_stored_one_and_skip_a_zero_threshold) {
     GameConfigController::Instance().reminder_set.list = ReminderRows(20, 0.1f);
+    // One target of 10, so the currency bar's target advance leaves the threshold at 10.
+    auto target = std::make_shared<TableRows<CashTarget>>();
+    target->push_back(std::make_shared<CashTarget>(CashTarget{1, 10, "Cash", 10}));
+    GameConfigController::Instance().cash_target.list = target;
     GameData::SetCurrentMinimumThreshold(10);
     GameData::SetCash(engine::Decimal(5));  // half the threshold: ids with Tip_value up to 0.5
     GameData::SetInitialValue(2);
@@ -111,6 +115,7 @@ TEST_F(MainPageTest, balance_reminders_test_every_id_from_the_stored_one_and_ski
     EXPECT_EQ(GameData::InitialValue(), 6);
 
     tipsPushed = 0;
+    GameConfigController::Instance().cash_target.list = std::make_shared<TableRows<CashTarget>>();  // no target
     GameData::SetCurrentMinimumThreshold(0);
     GameData::SetInitialValue(0);
     Load();
