@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/core/World.h"
+#include "gameplay/BGMManager.h"
 #include "gameplay/SoundManager.h"
 #include "state/BonusManager.h"
 #include "state/Tips.h"
@@ -121,6 +122,10 @@ MainPageObjects AddMainPageObjects(GameObject* canvas, GameObject* home) {
     if (GameObject* global = GameObject::Find("Global"); global != nullptr && global->GetComponent<SoundManager>() == nullptr) {
         global->AddComponent<SoundManager>();
     }
+    // The kept music holder: the first scene's survives, a later scene's removes itself.
+    GameObject* music = GameObject::Create("BGMManager");
+    music->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+    music->AddComponent<BGMManager>();
     MainPageObjects made;
     made.views = GameObject::Create("UIManager")->AddComponent<UIManager>();
 

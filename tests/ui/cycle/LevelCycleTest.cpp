@@ -12,6 +12,8 @@
 #include "framework/random/Num.h"
 #include "gameplay/GameManager_Wendrake.h"
 #include "services/StatisticsUtils.h"
+#include "gameplay/BGMManager.h"
+#include "gameplay/SoundManager.h"
 #include "state/GameData.h"
 #include "state/Tips.h"
 #include "ui/main/UIManager.h"
@@ -132,6 +134,12 @@ TEST_F(LevelCycle, an_organic_first_start_holds_the_buttons_under_the_hint_until
     EXPECT_FALSE(page->SettingMask.Get()->activeSelf());
     EXPECT_TRUE(page->SettingBtn.Get()->GetComponent<engine::Image>()->raycastTarget);
     EXPECT_FALSE(Tips::ins.Get()->handGuideShown());
+    // The persistent "Global" got its sound manager with the page: the music plays, the hits used the pool.
+    SoundManager* sounds = SoundManager::Instance();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_TRUE(sounds->bgm.Get()->isPlaying());
+    EXPECT_FALSE(sounds->ses.empty());
+    ASSERT_NE(BGMManager::instance(), nullptr);
 }
 
 }  // namespace
