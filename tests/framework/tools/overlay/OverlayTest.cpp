@@ -18,10 +18,12 @@
 #include "engine/testing/TapDriver.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "framework/helpers/DModelHook.h"
 #include "framework/helpers/TransformEX.h"
 #include "framework/hub/ObjectEX.h"
 #include "framework/tools/overlay/DModelUi.h"
+#include "framework/ui/ImageMatch.h"
 
 namespace Tsrn {
 namespace {
@@ -63,6 +65,22 @@ TEST_F(Overlay, color_log_writes_one_engine_line_and_one_pooled_line) {
     DModelHook::ColorLog("y");  // the framework's way reaches the same panel, once
     EXPECT_EQ(lines.size(), 2u);
     EXPECT_EQ(LineText(1), "<color=#FFFFFF>y</color>");
+}
+
+TEST_F(Overlay, image_match_print_gives_each_line_once_in_the_engine_log_and_once_in_the_panel) {
+    Make();
+    auto* o = engine::GameObject::Create("icon");
+    o->transform()->SetParent(model->transform(), false);
+    o->AddComponent<engine::RectTransform>()->SetSizeDelta({10, 20});
+    o->AddComponent<engine::Image>();
+    auto* match = o->AddComponent<ImageMatch>();
+    match->Reset();
+    lines.clear();
+    match->Print();
+    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(model->uiObjs.size(), 4u);
+    for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(LineText(k), lines[k]);
+    EXPECT_EQ(lines[1], "<color=#FFFFFF>sizeDelta : (10.00, 20.00)</color>");
 }
 
 TEST_F(Overlay, a_line_slides_in_over_13_frames_and_stands_exactly_in_place_in_the_14th) {
