@@ -8,7 +8,11 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/NumberFormat.h"
 #include "framework/runtime/LogUtils.h"
+#include "services/HttpUtil.h"
+#include "services/MinkrestScript.h"
 #include "services/MinkrestThread.h"
+#include "services/RequestWrapping.h"
+#include "engine/net/HttpTransport.h"
 
 using Tsrn::LogUtils;
 
@@ -123,3 +127,69 @@ void HttpTool::DataStandardTime(NetTimeCallback callback, DaytimeSettings settin
 }
 
 void HttpTool::CallBack(const NetTimeCallback& callback, const std::optional<std::string>& result) { callback(result); }
+
+void HttpTool::Awake() {
+    if (const MinkrestScript* script = MinkrestScript::Get()) baseUrl = script->AppUrl;
+    requestHeader.insert_or_assign("accept", "application/json;charset=UTF-8");
+    requestHeader.insert_or_assign("Content-Type", "application/json");
+}
+
+void HttpTool::Post(std::string methodName, std::string jsonString, ReplyCallback callback) {
+    StartRoutine(PostRequest(std::move(methodName), std::move(jsonString), std::move(callback)));
+}
+
+void HttpTool::Get(std::string methodName, ReplyCallback callback) {
+    StartRoutine(GetRequest(std::move(methodName), std::move(callback)));
+}
+
+engine::Routine HttpTool::PostRequest(std::string methodName, std::string jsonString, ReplyCallback callback) {
+    const std::string target = baseUrl + methodName;
+    Tsrn::LogUtils::d("url:" + target);
+    Tsrn::LogUtils::d("jsonString:" + jsonString);
+    const WrapSettings wrap = WrapSettings::Current();
+    engine::HttpRequest request;
+    request.method = engine::HttpMethod::Post;
+    // The design leaves the POST to the client's default time-out; ours is the GET's 60 s.
+    request.timeout = std::chrono::milliseconds(HttpUtil::DEFAULT_CONNECTION_TIMEOUT);
+    request.connectTimeout = std::chrono::milliseconds(HttpUtil::connectTimeoutMs);
+    bool wrapped = true;
+    if (wrap.enabled) {
+        std::optional<std::string> url = RequestWrapping::PostUrl(target, wrap);
+        std::optional<std::string> body = RequestWrapping::PostBody(jsonString, wrap);
+        wrapped = url.has_value() && body.has_value();
+        if (wrapped) {
+            request.url = std::move(*url);
+            request.body = std::move(*body);
+            request.headers.emplace_back("p", wrap.key);
+        }
+    } else {
+        request.url = target;
+        request.body = std::move(jsonString);
+    }
+    for (const auto& [name, value] : requestHeader) request.headers.emplace_back(name, value);
+    std::optional<std::string> reply;
+    if (wrapped) {
+        auto operation = engine::SendHttp(std::move(request));
+        co_await engine::Wait::Done(operation);
+        const engine::HttpResult& result = operation->result;
+        if (result.replied() && result.status < 400) reply = RequestWrapping::Unwrap(result.body, wrap);
+    }
+    if (callback) callback(reply);
+}
+
+engine::Routine HttpTool::GetRequest(std::string methodName, ReplyCallback callback) {
+    engine::HttpRequest request;
+    request.url = baseUrl + methodName;
+    request.connectTimeout = std::chrono::milliseconds(HttpUtil::connectTimeoutMs);
+    for (const auto& [name, value] : requestHeader) request.headers.emplace_back(name, value);
+    auto operation = engine::SendHttp(std::move(request));
+    co_await engine::Wait::Done(operation);
+    const engine::HttpResult& result = operation->result;
+    std::optional<std::string> reply;
+    if (!result.replied() || result.status >= 400) {
+        engine::Debug::LogError((result.replied() ? std::string("HTTP error") : result.error) + "\n" + result.body);
+    } else {
+        reply = result.body;
+    }
+    if (callback) callback(reply);
+}

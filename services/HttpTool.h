@@ -1,7 +1,7 @@
 #pragma once
-// The SDK's HTTP component. For now only its network-time fetch: the daytime protocol over TCP against a list of
-// public servers, each fetch on a worker thread of its own, its one result handed to the main thread through the
-// dispatcher. The requests (GET, JSON POST, wrapping) come with the transport.
+// The SDK's HTTP component: the JSON POST to the SDK server (wrapped when the wrapping switch is on), an unused GET,
+// and the network-time fetch (the daytime protocol over TCP against a list of public servers, each fetch on a worker
+// thread of its own, its one result handed to the main thread through the dispatcher).
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
 #include "engine/net/TcpClient.h"
+#include "engine/routine/Routine.h"
 #include "framework/Delegates.h"
 #include "framework/runtime/Inst.h"
 
@@ -35,8 +37,24 @@ public:
     // Each attempt reads at most this much.
     static constexpr std::size_t kDaytimeBufferBytes = 1024;
 
+    // The reply text, or none on an HTTP error status, a failed connection or a reply that cannot be unwrapped.
+    using ReplyCallback = Tsrn::Action<std::optional<std::string>>;
+
+    // Copied from AppUrl when the component is created.
+    inline static std::string baseUrl;
+    // "accept", then "Content-Type", filled when the component is created.
+    engine::OrderedMap<std::string, std::string> requestHeader;
+
     // Read by each fetch when it starts (main thread).
     DaytimeSettings daytime;
+
+    void Awake() override;
+    // `methodName` begins with "/"; a missing callback drops the reply.
+    void Post(std::string methodName, std::string jsonString, ReplyCallback callback);
+    // No caller in the game: a plain GET of baseUrl + methodName, never wrapped.
+    void Get(std::string methodName, ReplyCallback callback);
+    engine::Routine PostRequest(std::string methodName, std::string jsonString, ReplyCallback callback);
+    engine::Routine GetRequest(std::string methodName, ReplyCallback callback);
 
     // Starts one fetch on a new worker thread and returns at once; `callback` runs exactly once, on the main thread.
     void SetOnlineNetTime(NetTimeCallback callback);

@@ -8,7 +8,19 @@
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
 #include "framework/runtime/InstHost.h"
+#include "ads/AdStartupHooks.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "services/BuyUserManager.h"
 #include "services/Md5Util.h"
+#include "services/MinkrestManager.h"
+#include "services/StatisticsUtils.h"
+#include "services/StrategyConstant.h"
+#include "services/StrategyManager.h"
+#include "services/UploadHooks.h"
+#include "state/TimeSys.h"
 #include "services/SystemUtil.h"
 
 namespace {
@@ -139,5 +151,58 @@ void MinkrestScript::Start() {
     engine::Object::DontDestroyOnLoad(host);
     game = engine::Ref<engine::GameObject>(host);
     Tsrn::InstHost::SetSource([] { return game.Get(); });
+    if (StrategyManager* strategies = StrategyManager::Instance()) {
+        strategies->addId({FunStrategyIdApp, StrategyConstant::FUN_ID_AD_TYPE, FunStrategyIdAd});
+    }
+    MinkrestManager::GetInstance().setup();
+    AdStartupHooks::Call(AdStartupHooks::facebookAwake);
     engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+bool MinkrestScript::isReady() const {
+    const StrategyManager* strategies = StrategyManager::Instance();
+    return UploadHooks::OnlineTablesReady() && BuyUserManager::getInstance().isInit && strategies != nullptr &&
+           strategies->isStrategyGetOnce;
+}
+
+void MinkrestScript::Update() {
+    if (!isStatisticsFinish && isReady()) {
+        isStatisticsFinish = true;
+        StatisticsUtils::statisics("startup_finish", StatisticsUtils::Properties{});
+    }
+    UploadHooks::Call(UploadHooks::saveActiveTime);
+}
+
+void MinkrestScript::OnApplicationFocus(bool focused) { UploadHooks::Call(UploadHooks::setFocus, focused); }
+
+void MinkrestScript::OnApplicationPause(bool paused) {
+    AdStartupHooks::Call(AdStartupHooks::facebookOnApplicationPause, paused);
+}
+
+void MinkrestScript::showAdmobAdCanvas(std::function<void()> action) {
+    engine::Ref<engine::GameObject> canvas;
+    if (engine::GameObject* prototype = engine::Templates::TryLoad("AdAnimationDemo/AdAnimationCanvas")) {
+        canvas = engine::Ref<engine::GameObject>(engine::Instantiate(prototype));
+    }
+    TimeSys* timers = TimeSys::Instance();
+    if (timers == nullptr) return;
+    timers->AddTimerTask(2.0f, Tsrn::Action<>([canvas, action = std::move(action)] {
+        if (engine::GameObject* object = canvas.Get()) engine::Object::Destroy(object);
+        if (action) action();
+    }));
+}
+
+void MinkrestScript::showTestMrecCanvas() {
+    if (testMrecObj.Get() != nullptr) return;
+    engine::GameObject* canvas = engine::GameObject::Create("TestMrecCanvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* label = engine::GameObject::Create("Label");
+    label->transform()->SetParent(canvas->transform(), false);
+    label->AddComponent<engine::Text>()->text = "MREC";
+    testMrecObj = engine::Ref<engine::GameObject>(canvas);
+}
+
+void MinkrestScript::hideTestMrecCanvas() {
+    if (engine::GameObject* object = testMrecObj.Get()) engine::Object::Destroy(object);
+    testMrecObj = {};
 }

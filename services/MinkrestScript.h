@@ -51,6 +51,14 @@ public:
     std::string EncryptKey() const;
 
 
+    // Online tables initialised (upload seam), attribution settled, a first strategy answer received.
+    bool isReady() const;
+    // The ad lead-in template (when there is one) for 2 s of the timer service, then `action`.
+    void showAdmobAdCanvas(std::function<void()> action);
+    // A plain canvas with a label, for test controls.
+    void showTestMrecCanvas();
+    void hideTestMrecCanvas();
+
     // Sets the fields from a JSON object of field names, as the editor would; a member of the wrong kind keeps its
     // default and logs an error naming the member (never its value). False when the text is not a JSON object.
     bool ApplySettings(std::string_view json);
@@ -59,6 +67,9 @@ public:
     inline static std::string settingsFile;
 
     void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
 
     // The sole live instance, or null.
     static MinkrestScript* Get() { return Instance.Get(); }
