@@ -41,6 +41,7 @@ void StrategyManager::addId(const std::vector<std::int32_t>& ids) {
 
 void StrategyManager::init(const std::string& appkey, const std::vector<std::int32_t>& ids) {
     mAppKey = appkey;
+    mInited = true;
     mEntranceId = ENTRANCE_ID_MAIN;
     mPeriodTime = SpUtils::get(SP_STRATEGY_PERIOD_TIME, std::int64_t{14400000});
     StrategySdk::GetInstance().setStrategyPeriodTime(mPeriodTime);
@@ -67,6 +68,8 @@ void StrategyManager::init(const std::string& appkey, const std::vector<std::int
 void StrategyManager::update(bool bForced) {
     if (!bForced && mLoading) return;
     if (sFunIds.empty()) return;
+    // Before the SDK set-up there is nothing to ask with: the ids wait for the start-up's forced refresh.
+    if (!mInited) return;
     // Only a non-empty AB text is saved, so an overlapping forced refresh cannot save "" over the real one.
     const std::string ab = CommonParamUtils::getStrategyAB();
     if (!ab.empty()) mTmpStrategyAB = ab;

@@ -49,6 +49,7 @@ public:
     bool mLoading = false;
     std::int64_t mStartUpdateTime = 0;
     std::string mTmpStrategyAB;
+    bool mInited = false;  // init() ran
 
     void addId(const std::vector<std::int32_t>& ids);
     void init(const std::string& appkey, const std::vector<std::int32_t>& ids);
