@@ -60,7 +60,8 @@ void SimWorker::Loop() {
 
 SimHub& SimHub::Get() {
     static SimHub hub;
-    hub.EnsureInstalled();
+    // The frame step belongs to the main thread's world; a worker only schedules.
+    if (!tOnWorker) hub.EnsureInstalled();
     return hub;
 }
 
