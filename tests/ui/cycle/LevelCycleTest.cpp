@@ -142,4 +142,29 @@ TEST_F(LevelCycle, an_organic_first_start_holds_the_buttons_under_the_hint_until
     ASSERT_NE(BGMManager::instance(), nullptr);
 }
 
+TEST_F(LevelCycle, a_watched_revive_keeps_the_running_score_through_the_reload_and_counts_the_failure) {
+    GameData::SetCompleteLevel(16);  // rings in the path: a held finger loses soon
+    ASSERT_TRUE(host.LoadScene(kGameSceneName));
+    host.StepSeconds(1.2);
+    host.input().BeginTouch(1, {540.0f, 500.0f});
+    ASSERT_TRUE(StepUntil(&PanelOpen, 30.0)) << "the level was not lost";
+    host.input().EndTouch(1);
+    const int failures = GameData::failCount();
+    const int score = GameData::TotalScore();
+    ASSERT_GT(score, 0);  // layers broken before the loss
+    UIManager_Wendrake* lost = UIManager_Wendrake::instance.Get();
+    host.StepSeconds(1.0);
+
+    UIGameOver* panel = UIManager::GetView.at(Views::GameOverPanel).Get()->GetComponent<UIGameOver>();
+    const engine::Vector3 at = panel->ReviveBtn_WatchVideo.Get()->transform()->position();
+    host.input().BeginTouch(2, {at.x, at.y});
+    host.StepFrame();
+    host.input().EndTouch(2);
+    ASSERT_TRUE(StepUntil([lost] { return UIManager_Wendrake::instance.Get() != lost; }, 0.5));
+    EXPECT_EQ(Named("level_fail_btn").back()["user_choice"], "continue");
+    EXPECT_EQ(GameData::failCount(), failures + 1);
+    EXPECT_EQ(GameData::TotalScore(), score);
+    EXPECT_EQ(GameData::CompleteLevel(), 16);
+}
+
 }  // namespace
