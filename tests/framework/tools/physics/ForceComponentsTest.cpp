@@ -67,7 +67,7 @@ TEST_F(Forces, force_drag_follows_the_exponential_in_world_and_in_own_axes_on_a_
         auto* drag = object->AddComponent<ForceDrag>();
         drag->SetforceSpace(row.space);
         drag->SetforceMode(row.mode);
-        drag->Setmult(row.space == engine::Space::World ? Vctr3(0.5f, 0, 0) : Vctr3(0.5f, 0, 0));
+        drag->Setmult(Vctr3(0.5f, 0, 0));  // own x is the velocity axis in both rows
         for (int k = 1; k <= kSteps; ++k) {
             host.StepFrame();
             const float expected = 3.0f * std::exp(-row.decayPerSecond * kDt * static_cast<float>(k));
