@@ -72,9 +72,12 @@ protected:
         unit->setSceneName("reward_skip");
         unit->setAdId("app_1");
         unit->load("u1");
+        states_.push_back(unit->getState());
         host_.StepSeconds(1.0);
+        states_.push_back(unit->getState());
         return unit;
     }
+    std::vector<std::int32_t> states_;  // after load, after the fill, in the show, after the close
     void CloseByViewer(const UnitRow& row) {
         if (std::string(row.network).empty()) SideSdks::Interactive()->CloseOpen();
         else AdNetworks::Sim(row.network)->CloseShown();
@@ -92,8 +95,13 @@ TEST_P(AdUnitLifeTest, load_fill_show_impression_close) {
     EXPECT_TRUE(unit->isValid());
     dynamic_cast<IInterstitialAd&>(*unit).show();
     host_.StepSeconds(1.0);
-    EXPECT_EQ(unit->getState(), S::STATE_SHOWING) << row.name;
+    states_.push_back(unit->getState());
     CloseByViewer(row);
+    states_.push_back(unit->getState());
+    // The web ads need no loading: loaded as the load returns.
+    const std::int32_t afterLoad = std::string(row.network).empty() ? S::STATE_LOADED : S::STATE_LOADING;
+    EXPECT_EQ(states_, (std::vector<std::int32_t>{afterLoad, S::STATE_LOADED, S::STATE_SHOWING, S::STATE_INIT}))
+        << row.name;
     EXPECT_EQ(recorder_->Listener(), row.listener) << row.name;
     EXPECT_EQ(unit->getState(), S::STATE_INIT);
     EXPECT_EQ(recorder_->Count("M:3"), 1);
