@@ -9,7 +9,8 @@ namespace {
 engine::json::Json ToJson(const AdStatMap& map) {
     engine::json::Json out = engine::json::Json::object();
     for (const auto& [key, value] : map) {
-        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+        // Named capture: clang before 16 cannot capture a structured binding (the fuzz preset builds with it).
+        std::visit([&out, &name = key](const auto& v) { out[name] = v; }, value);
     }
     return out;
 }

@@ -72,13 +72,24 @@ GameObject* TipImage(GameObject* parent, std::string name, Vector2 anchor, Vecto
     return object;
 }
 
-// The anchored place of `name` under the home page, or `fallback`.
-Vector2 PlaceOf(GameObject* homePage, std::string_view name, Vector2 fallback) {
+// Where an object of the home page sits: its anchor and its offset from it.
+struct Place {
+    Vector2 anchor;
+    Vector2 offset;
+};
+
+// The place of `name` under the home page, or `fallback`.
+Place PlaceOf(GameObject* homePage, std::string_view name, Place fallback) {
     if (homePage == nullptr) return fallback;
     engine::Transform* found = homePage->transform()->Find(name);
     if (found == nullptr) return fallback;
     auto* rect = found->gameObject()->GetComponent<engine::RectTransform>();
-    return rect != nullptr ? rect->anchorMin() : fallback;
+    return rect != nullptr ? Place{rect->anchorMin(), rect->anchoredPosition()} : fallback;
+}
+
+// A point `by` from a place (a hand just below what it points at, its text below the hand).
+Vector2 Near(Place place, Vector2 by) {
+    return {place.offset.x + by.x, place.offset.y + by.y};
 }
 
 GameObject* GiftItem(const char* name) {
@@ -157,7 +168,9 @@ Tips* BuildTipPanel(GameObject* canvas, GameObject* homePage) {
     group->interactable = false;
     panel->SetActive(false);
 
-    const Vector2 toggle = PlaceOf(homePage, "ButtonBlank", {0.1f, 0.9f});
+    // The bar guide points at the side-menu toggle, the inner one at the redeem entry the menu shows.
+    const Place toggle = PlaceOf(homePage, "ButtonBlank", {{1.0f, 1.0f}, {-100.0f, -100.0f}});
+    const Place redeemEntry = PlaceOf(homePage, "RedeemIcon", {toggle.anchor, Near(toggle, {0.0f, -160.0f})});
     Tips* tips = root->AddComponent<Tips>();
     tips->m_tips = panel;
     tips->tips_dom = TipText(panel, "tips_dom", {0.5f, 0.55f}, {});
@@ -165,15 +178,14 @@ Tips* BuildTipPanel(GameObject* canvas, GameObject* homePage) {
     tips->tips_coin = TipText(panel, "tips_coin", {0.5f, 0.55f}, {});
     tips->tips_firstTime = TipText(panel, "tips_firstTime", {0.5f, 0.3f}, {}, 48);
     tips->HandTips = TipImage(panel, "HandTips", {0.5f, 0.2f}, {120.0f, 120.0f}, {}, hand);
-    tips->tips_bar = TipText(panel, "tips_bar", toggle, {300.0f, -160.0f});
-    tips->bar_hand = TipImage(panel, "bar_hand", toggle, {100.0f, 100.0f}, {60.0f, -60.0f}, hand);
+    tips->tips_bar = TipText(panel, "tips_bar", toggle.anchor, Near(toggle, {-360.0f, -200.0f}));
+    tips->bar_hand = TipImage(panel, "bar_hand", toggle.anchor, {100.0f, 100.0f}, Near(toggle, {-30.0f, -90.0f}), hand);
     tips->OutMask = TipImage(panel, "OutMask", {0.5f, 0.5f}, {1080.0f, 1920.0f}, {}, shade);
-    // The side menu opens below the toggle; its redeem entry is the first row.
-    const Vector2 redeemEntry{toggle.x, toggle.y - 0.07f};
-    tips->bar_hand_interior =
-        TipImage(panel, "bar_hand_interior", redeemEntry, {100.0f, 100.0f}, {60.0f, -60.0f}, hand);
+    tips->bar_hand_interior = TipImage(panel, "bar_hand_interior", redeemEntry.anchor, {100.0f, 100.0f},
+                                       Near(redeemEntry, {-30.0f, -90.0f}), hand);
     tips->InteriorMask = TipImage(panel, "InteriorMask", {0.5f, 0.5f}, {1080.0f, 1920.0f}, {}, shade);
-    tips->interiorTips_bar = TipText(panel, "interiorTips_bar", redeemEntry, {300.0f, -160.0f});
+    tips->interiorTips_bar =
+        TipText(panel, "interiorTips_bar", redeemEntry.anchor, Near(redeemEntry, {-360.0f, -200.0f}));
     tips->tip_ad = TipText(panel, "tip_ad", {0.5f, 0.55f}, {});
     tips->hint = TipText(panel, "hint", {0.5f, 0.7f}, {}, 36);
     struct Broadcast {

@@ -43,7 +43,7 @@ class BubbleTest : public ::testing::Test {
         engine::Debug::SetStderrSink(false);
         Tsrn::Num::Seed(11);
         engine::Resources::Register<engine::AudioClip>("Audios/ui_click", engine::AudioClip::Silent("ui_click", 0.1f));
-        RegisterGiftItemTemplates();
+        if (withGiftTemplates) RegisterGiftItemTemplates();
         for (const char* view : {"UIView/UIBubbleView", "UIView/UISettingsView", "UIView/FlyGiftPanle"}) {
             if (!withFlyGiftPanel && std::string(view) == "UIView/FlyGiftPanle") continue;
             const std::string name = std::string(view).substr(7);
@@ -93,6 +93,7 @@ class BubbleTest : public ::testing::Test {
     engine::testing::HeadlessHost host{{.frameSeconds = kFrame}};
     engine::Ref<engine::GameObject> homePage;
     bool withFlyGiftPanel = true;
+    bool withGiftTemplates = true;
 };
 
 TEST_F(BubbleTest, an_untapped_bubble_drifts_corner_to_corner_fading_in_and_out_then_goes_off) {
@@ -229,6 +230,20 @@ TEST_F(BubbleTest, hiding_switches_a_shown_bubble_off) {
     EXPECT_EQ(Alpha(), 0.0f);
     EXPECT_EQ(GameData::BubbleTime(), 60.0f);
     EXPECT_FALSE(GiftCrtl::bubbleMoving->IsRunning());
+}
+
+class BubbleWithoutTemplateTest : public BubbleTest {
+protected:
+    BubbleWithoutTemplateTest() { withGiftTemplates = false; }
+};
+
+TEST_F(BubbleWithoutTemplateTest, no_template_shows_no_bubble_with_a_line) {
+    engine::LogCapture log;
+    GiftCrtl::TryShowFloatingBubble(Parent());
+    EXPECT_EQ(Item(), nullptr);
+    EXPECT_EQ(Parent()->childCount(), 0);
+    EXPECT_TRUE(log.Contains("no bubble template"));
+    host.StepSeconds(1.0);
 }
 
 // --- the flying gift ---
