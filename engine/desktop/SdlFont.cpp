@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 
+#include "engine/desktop/FontShaper.h"
 #include "engine/log/Debug.h"
 
 namespace engine::desktop {
@@ -130,19 +131,35 @@ GlyphTexture FontSet::Upload(SDL_Surface* surface, TTF_Font* font) {
     return g;
 }
 
-GlyphTexture FontSet::Glyph(char32_t code, int pixelSize, bool bold, bool italic) {
-    if (regular_ == nullptr || pixelSize < 1 || code == U' ' || code < 0x20) return {};
+GlyphTexture FontSet::Glyph(FontShaper& shaper, const GlyphRef& ref, int pixelSize) {
+    if (ref.face == 0 || pixelSize < 1) return {};
     pixelSize = std::min(pixelSize, 512);
-    const auto key = std::make_tuple(code, pixelSize, (bold ? 1 : 0) | (italic ? 2 : 0));
+    const auto key = std::make_tuple(ref.face, ref.id, pixelSize, (ref.syntheticBold ? 1 : 0) | (ref.syntheticItalic ? 2 : 0));
     if (auto it = glyphs_.find(key); it != glyphs_.end()) {
         it->second.used = true;
         return it->second.glyph;
     }
-    TTF_Font* font = Face(bold, italic);
-    if (TTF_SetFontSize(font, pixelSize) != 0) return {};
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(code), SDL_Color{255, 255, 255, 255});
-    const GlyphTexture g = Upload(surface, font);
-    if (g.texture != nullptr) glyphs_[key] = Cached{g, true};
+    const std::optional<GlyphBitmap> bitmap = shaper.Rasterise(ref, pixelSize);
+    if (!bitmap) return {};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, bitmap->width, bitmap->height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return {};
+    for (int y = 0; y < bitmap->height; ++y) {
+        auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < bitmap->width; ++x) {
+            row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+            row[x * 4 + 3] = bitmap->coverage[static_cast<std::size_t>(y) * bitmap->width + x];
+        }
+    }
+    GlyphTexture g;
+    g.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (g.texture == nullptr) return {};
+    SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+    g.width = bitmap->width;
+    g.height = bitmap->height;
+    g.ascent = bitmap->top;
+    g.descent = bitmap->left;
+    glyphs_[key] = Cached{g, true};
     return g;
 }
 

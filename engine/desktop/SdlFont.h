@@ -1,12 +1,14 @@
 #pragma once
-// Fonts for the desktop backend: finds a free TrueType font on the machine, opens its regular, bold and italic
-// faces with SDL2_ttf, and keeps a texture per drawn glyph (code, pixel size, style) and per immediate-GUI line.
+// Fonts for the desktop backend: textures of shaped glyphs (face, glyph id, pixel size, style) rasterised by the
+// shaper, and, for the immediate GUI's lines, a free TrueType font opened with SDL2_ttf.
 // Without a font every call reports "no glyph" and one warning is logged, so text is left out instead of crashing.
 // Main thread only; the renderer must outlive the font set.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+
+#include "engine/ui/VertexHelper.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -23,6 +25,8 @@ struct GlyphTexture {
     int descent = 0;  // pixels below it (negative)
 };
 
+class FontShaper;
+
 class FontSet {
   public:
     explicit FontSet(SDL_Renderer* renderer);
@@ -34,8 +38,9 @@ class FontSet {
     const std::string& path() const { return path_; }
     bool available() const { return regular_ != nullptr; }
 
-    // One character at `pixelSize` (em in pixels); null texture when it cannot be drawn.
-    GlyphTexture Glyph(char32_t code, int pixelSize, bool bold, bool italic);
+    // A shaped glyph at `pixelSize` (em in pixels); null texture for blank glyphs or when it cannot be drawn.
+    // `ascent` is the bitmap's top above the baseline, `descent` its left bearing.
+    GlyphTexture Glyph(FontShaper& shaper, const GlyphRef& glyph, int pixelSize);
     // A whole line of UTF-8 text (immediate GUI labels).
     GlyphTexture Line(const std::string& text, int pixelSize);
     // Drops textures not used since the last call, so the caches follow what is on screen.
@@ -59,7 +64,7 @@ class FontSet {
     TTF_Font* italic_ = nullptr;
     TTF_Font* boldItalic_ = nullptr;
     bool ttfStarted_ = false;
-    std::map<std::tuple<char32_t, int, int>, Cached> glyphs_;
+    std::map<std::tuple<std::uint32_t, std::uint32_t, int, int>, Cached> glyphs_;
     std::map<std::pair<std::string, int>, Cached> lines_;
 };
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/app/LinuxDeviceBridge.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/desktop/FontShaper.h"
 #include "engine/desktop/SdlRenderContext.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/log/Debug.h"
@@ -152,6 +154,7 @@ SdlRenderBackend::Impl::~Impl() {
     if (particleDot != nullptr) SDL_DestroyTexture(particleDot);
     if (screen != nullptr) SDL_DestroyTexture(screen);
     fonts.reset();
+    if (ownShaper != nullptr && TextShaper::installed() == ownShaper.get()) TextShaper::Install(nullptr);
     if (ownRenderer != nullptr) SDL_DestroyRenderer(ownRenderer);
     if (ownSurface != nullptr) SDL_FreeSurface(ownSurface);
 }
@@ -233,6 +236,12 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool presents) : impl
     impl_->renderer = renderer;
     impl_->presents = presents;
     if (renderer != nullptr) impl_->fonts = std::make_unique<FontSet>(renderer);
+    if (TextShaper::installed() == nullptr) {
+        // The device language, the one the game's language table is read in.
+        const auto locale = LinuxDeviceBridge().Locale();
+        impl_->ownShaper = std::make_shared<FontShaper>(locale.ok() ? locale.value().language : std::string("en"));
+        TextShaper::Install(impl_->ownShaper);
+    }
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen() {

@@ -12,6 +12,7 @@
 #include "engine/desktop/SdlRenderBackend.h"
 #include "engine/math/Color.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/TextShaper.h"
 
 namespace engine::desktop {
 
@@ -39,6 +40,8 @@ struct SdlRenderBackend::Impl {
     SDL_Texture* particleDot = nullptr;
 
     std::unique_ptr<FontSet> fonts;
+    // Installed for the backend's life when no other shaper was.
+    std::shared_ptr<TextShaper> ownShaper;
     SdlGuiBackend gui;
 
     ~Impl();

@@ -7,6 +7,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/desktop/FontShaper.h"
 #include "engine/desktop/SdlRenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -213,43 +214,30 @@ void SdlRenderBackend::DrawUi() {
         vertices.clear();
 
         if (auto* text = dynamic_cast<Text*>(g)) {
-            if (!m.fonts || !m.fonts->available()) continue;
+            auto* shaper = dynamic_cast<FontShaper*>(TextShaper::installed());
+            if (!m.fonts || shaper == nullptr) continue;
             const std::vector<UIVertex> mesh = text->BuildMesh();
-            std::vector<DrawnCharacter> chars;
-            for (const DrawnCharacter& c : text->Parse()) {
-                if (c.code != U'\n') chars.push_back(c);
-            }
-            if (chars.empty()) continue;
-            // Quads come in character order; mesh modifiers that repeat the text (shadows, outlines) repeat it whole.
+            // Each quad carries its glyph, so shadows, outlines and spacing modifiers move glyphs, not cells.
             for (std::size_t q = 0; q + 5 < mesh.size(); q += 6) {
-                const DrawnCharacter& ch = chars[(q / 6) % chars.size()];
-                if (ch.code == U' ' || ch.code == U'\t') continue;
                 const UIVertex& tl = mesh[q];
                 const UIVertex& tr = mesh[q + 1];
                 const UIVertex& br = mesh[q + 2];
                 const UIVertex& bl = mesh[q + 4];
+                if (tl.glyph.face == 0) continue;
                 const auto ptl = project(tl.position), ptr = project(tr.position), pbr = project(br.position),
                            pbl = project(bl.position);
                 if (!ptl || !ptr || !pbr || !pbl) continue;
-                const float em = std::hypot(ptl->x - pbl->x, ptl->y - pbl->y);
-                const float quadWidth = std::hypot(ptr->x - ptl->x, ptr->y - ptl->y);
-                const int pixelSize = static_cast<int>(std::lround(em));
-                if (pixelSize < 1 || quadWidth <= 0.0f) continue;
-                const GlyphTexture glyph = m.fonts->Glyph(ch.code, pixelSize, ch.bold, ch.italic);
+                const float localHeight = tl.position.y - bl.position.y;
+                if (!(localHeight > 0.0f)) continue;
+                const float scale = std::hypot(ptl->x - pbl->x, ptl->y - pbl->y) / localHeight;
+                const int pixelSize = static_cast<int>(std::lround(tl.glyph.size * scale));
+                if (pixelSize < 1) continue;
+                const GlyphTexture glyph = m.fonts->Glyph(*shaper, tl.glyph, pixelSize);
                 if (glyph.texture == nullptr) continue;
-                // The glyph at its own size, centred on the character's cell.
-                const float gw = static_cast<float>(glyph.width) / quadWidth;
-                const float gh = static_cast<float>(glyph.height) / em;
-                const float u0 = 0.5f - gw / 2.0f, u1 = 0.5f + gw / 2.0f;
-                const float v0 = 0.5f - gh / 2.0f, v1 = 0.5f + gh / 2.0f;
-                auto at = [&](float u, float v) {
-                    return SDL_FPoint{pbl->x + u * (pbr->x - pbl->x) + v * (ptl->x - pbl->x),
-                                      pbl->y + u * (pbr->y - pbl->y) + v * (ptl->y - pbl->y)};
-                };
-                const SDL_Vertex a = Vertex(at(u0, v1), ToSdl(WithAlpha(tl.color, groupAlpha)), 0.0f, 0.0f);
-                const SDL_Vertex b = Vertex(at(u1, v1), ToSdl(WithAlpha(tr.color, groupAlpha)), 1.0f, 0.0f);
-                const SDL_Vertex c = Vertex(at(u1, v0), ToSdl(WithAlpha(br.color, groupAlpha)), 1.0f, 1.0f);
-                const SDL_Vertex d = Vertex(at(u0, v0), ToSdl(WithAlpha(bl.color, groupAlpha)), 0.0f, 1.0f);
+                const SDL_Vertex a = Vertex(*ptl, ToSdl(WithAlpha(tl.color, groupAlpha)), 0.0f, 0.0f);
+                const SDL_Vertex b = Vertex(*ptr, ToSdl(WithAlpha(tr.color, groupAlpha)), 1.0f, 0.0f);
+                const SDL_Vertex c = Vertex(*pbr, ToSdl(WithAlpha(br.color, groupAlpha)), 1.0f, 1.0f);
+                const SDL_Vertex d = Vertex(*pbl, ToSdl(WithAlpha(bl.color, groupAlpha)), 0.0f, 1.0f);
                 const std::vector<SDL_Vertex> glyphQuad = {a, b, c, c, d, a};
                 m.Draw(glyph.texture, glyphQuad);
             }

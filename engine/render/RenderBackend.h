@@ -14,6 +14,7 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/res/RgbaImage.h"
 
 namespace engine {
@@ -39,8 +40,16 @@ struct RenderView {
     Rect pixelRect;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor;
+    // RenderSettings as they were when the camera was drawn.
     bool fog = false;
     Color fogColor;
+    FogMode fogMode = FogMode::ExponentialSquared;
+    float fogDensity = 0.01f;
+    float fogStartDistance = 0.0f;
+    float fogEndDistance = 300.0f;
+    Color ambientLight;
+    Vector3 keyLightDirection;
+    Color keyLightColor;
     // Sorted: render queue, then (queues below 2500) sorting layer, order and near to far; (2500 and up) sorting
     // layer, order and far to near.
     std::vector<DrawItem> items;

@@ -70,6 +70,13 @@ RenderView RenderPipeline::BuildView(const Camera& camera) {
     view.backgroundColor = CameraView::backgroundColor(camera);
     view.fog = RenderSettings::fog;
     view.fogColor = RenderSettings::fogColor;
+    view.fogMode = RenderSettings::fogMode;
+    view.fogDensity = RenderSettings::fogDensity;
+    view.fogStartDistance = RenderSettings::fogStartDistance;
+    view.fogEndDistance = RenderSettings::fogEndDistance;
+    view.ambientLight = RenderSettings::ambientLight;
+    view.keyLightDirection = RenderSettings::keyLightDirection;
+    view.keyLightColor = RenderSettings::keyLightColor;
     for (Renderer* r : renderers()) {
         if (!r->isActiveAndEnabled() || !r->HasContent()) continue;
         if (!CameraView::SeesLayer(camera, r->gameObject()->layer())) continue;

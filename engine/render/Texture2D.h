@@ -16,15 +16,20 @@
 namespace engine {
 
 enum class TextureFormat : unsigned char { RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
+// How texture coordinates outside 0..1 read: the picture repeated, or its edge pixels.
+enum class TextureWrapMode : unsigned char { Repeat = 0, Clamp = 1 };
 
 class Texture {
 public:
     virtual ~Texture();
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    TextureWrapMode wrapMode() const { return wrapMode_; }
+    void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
 
 private:
     std::string name_;
+    TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
 };
 
 class Texture2D : public Texture {

@@ -150,7 +150,98 @@ std::vector<Text::Line> Text::Layout(float wrapWidth) const {
     return lines;
 }
 
+std::vector<ShapedLine> Text::ShapedLayout(TextShaper& shaper, float wrapWidth) const {
+    std::vector<ShapedLine> lines;
+    ParagraphRequest request;
+    request.wrapWidth = wrapWidth;
+    request.lineSpacing = lineSpacing;
+    request.language = language;
+    const auto flush = [&] {
+        std::vector<ShapedLine> shaped = shaper.Shape(request);
+        if (shaped.empty()) shaped.emplace_back();
+        for (ShapedLine& line : shaped) lines.push_back(std::move(line));
+        request.runs.clear();
+    };
+    for (const DrawnCharacter& c : Parse()) {
+        if (c.code == '\n') {
+            flush();
+            continue;
+        }
+        TextRun* run = request.runs.empty() ? nullptr : &request.runs.back();
+        if (run == nullptr || run->size != c.size || run->bold != c.bold || run->italic != c.italic ||
+            !(run->color == c.color)) {
+            request.runs.push_back({{}, c.color, c.size, c.bold, c.italic});
+            run = &request.runs.back();
+        }
+        run->text.push_back(c.code);
+    }
+    flush();
+    return lines;
+}
+
+namespace {
+// The top of a block of lines `total` high in `area`, by the anchor's row.
+float BlockTop(TextAnchor alignment, const Rect& area, float total) {
+    const int row = static_cast<int>(alignment) / 3;
+    if (row == 1) return area.yMax() - (area.height - total) / 2.0f;
+    if (row == 2) return area.yMin() + total;
+    return area.yMax();
+}
+
+float ShapedLineHeight(const ShapedLine& line, int fontSize, float spacing) {
+    float size = static_cast<float>(fontSize);
+    for (const ShapedGlyph& g : line.glyphs) size = std::max(size, g.size);
+    return std::max(size * 1.2f, line.ascent + line.descent) * spacing;
+}
+}  // namespace
+
+std::vector<UIVertex> Text::ShapedMesh(TextShaper& shaper, const Rect& area) const {
+    const float wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? area.width : 0.0f;
+    const std::vector<ShapedLine> lines = ShapedLayout(shaper, wrapWidth);
+    float total = 0.0f;
+    for (const ShapedLine& line : lines) total += ShapedLineHeight(line, fontSize, lineSpacing);
+    const int column = static_cast<int>(alignment) % 3;
+    float top = BlockTop(alignment, area, total);
+    std::vector<UIVertex> stream;
+    for (const ShapedLine& line : lines) {
+        const float height = ShapedLineHeight(line, fontSize, lineSpacing);
+        // Left and right mean the paragraph's start and end.
+        int side = column;
+        if (line.rightToLeft && column != 1) side = 2 - column;
+        float x = area.xMin();
+        if (side == 1) x = area.xMin() + (area.width - line.width) / 2.0f;
+        if (side == 2) x = area.xMax() - line.width;
+        const float baseline = top - (height - line.ascent - line.descent) / 2.0f - line.ascent;
+        for (const ShapedGlyph& g : line.glyphs) {
+            float x0 = x + g.penX + g.xOffset + g.inkX;
+            float y0 = baseline + g.yOffset + g.inkY;
+            float w = g.inkWidth, h = g.inkHeight;
+            GlyphRef ref{g.face, g.glyph, g.size, g.syntheticBold, g.syntheticItalic};
+            if (w <= 0.0f || h <= 0.0f) {
+                // Blank glyphs keep their quad (the stream follows the glyphs) over their advance, drawing nothing.
+                ref.face = 0;
+                x0 = x + g.penX;
+                y0 = baseline;
+                w = g.advance;
+                h = 0.0f;
+            }
+            UIVertex tl{{x0, y0 + h, 0.0f}, g.color, {0.0f, 1.0f}, ref};
+            UIVertex tr{{x0 + w, y0 + h, 0.0f}, g.color, {1.0f, 1.0f}, ref};
+            UIVertex br{{x0 + w, y0, 0.0f}, g.color, {1.0f, 0.0f}, ref};
+            UIVertex bl{{x0, y0, 0.0f}, g.color, {0.0f, 0.0f}, ref};
+            stream.insert(stream.end(), {tl, tr, br, br, bl, tl});
+        }
+        top -= height;
+    }
+    return stream;
+}
+
 float Text::preferredWidth() const {
+    if (TextShaper* shaper = TextShaper::installed()) {
+        float w = 0.0f;
+        for (const ShapedLine& line : ShapedLayout(*shaper, 0.0f)) w = std::max(w, line.width);
+        return w;
+    }
     float w = 0.0f;
     for (const Line& line : Layout(0.0f)) w = std::max(w, line.width);
     return w;
@@ -162,6 +253,10 @@ float Text::preferredHeight() const {
         if (RectTransform* rt = rectTransform()) wrapWidth = rt->rect().width;
     }
     float h = 0.0f;
+    if (TextShaper* shaper = TextShaper::installed()) {
+        for (const ShapedLine& line : ShapedLayout(*shaper, wrapWidth)) h += ShapedLineHeight(line, fontSize, lineSpacing);
+        return h;
+    }
     for (const Line& line : Layout(wrapWidth)) h += LineHeight(line.size, lineSpacing);
     return h;
 }
@@ -169,35 +264,11 @@ float Text::preferredHeight() const {
 std::vector<UIVertex> Text::BuildMesh() const {
     Rect area;
     if (RectTransform* rt = rectTransform()) area = rt->rect();
-    const float wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? area.width : 0.0f;
-    const std::vector<Line> lines = Layout(wrapWidth);
-    float total = 0.0f;
-    for (const Line& line : lines) total += LineHeight(line.size, lineSpacing);
-    const int column = static_cast<int>(alignment) % 3;
-    const int row = static_cast<int>(alignment) / 3;
-    float top = area.yMax();
-    if (row == 1) top = area.yMax() - (area.height - total) / 2.0f;
-    if (row == 2) top = area.yMin() + total;
-
     std::vector<UIVertex> stream;
-    for (const Line& line : lines) {
-        const float height = LineHeight(line.size, lineSpacing);
-        float x = area.xMin();
-        if (column == 1) x = area.xMin() + (area.width - line.width) / 2.0f;
-        if (column == 2) x = area.xMax() - line.width;
-        for (const DrawnCharacter& c : line.chars) {
-            const float adv = CharacterAdvance(c.code, c.size);
-            const float y1 = top - (height - static_cast<float>(c.size)) / 2.0f;
-            const float y0 = y1 - static_cast<float>(c.size);
-            const Color drawn = c.color;
-            UIVertex tl{{x, y1, 0.0f}, drawn, {0.0f, 1.0f}};
-            UIVertex tr{{x + adv, y1, 0.0f}, drawn, {1.0f, 1.0f}};
-            UIVertex br{{x + adv, y0, 0.0f}, drawn, {1.0f, 0.0f}};
-            UIVertex bl{{x, y0, 0.0f}, drawn, {0.0f, 0.0f}};
-            stream.insert(stream.end(), {tl, tr, br, br, bl, tl});
-            x += adv;
-        }
-        top -= height;
+    if (TextShaper* shaper = TextShaper::installed()) {
+        stream = ShapedMesh(*shaper, area);
+    } else {
+        stream = FixedMesh(area);
     }
     VertexHelper vh(std::move(stream));
     if (gameObject() != nullptr) {
@@ -210,6 +281,37 @@ std::vector<UIVertex> Text::BuildMesh() const {
         }
     }
     return vh.stream();
+}
+
+std::vector<UIVertex> Text::FixedMesh(const Rect& area) const {
+    const float wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? area.width : 0.0f;
+    const std::vector<Line> lines = Layout(wrapWidth);
+    float total = 0.0f;
+    for (const Line& line : lines) total += LineHeight(line.size, lineSpacing);
+    const int column = static_cast<int>(alignment) % 3;
+    float top = BlockTop(alignment, area, total);
+
+    std::vector<UIVertex> stream;
+    for (const Line& line : lines) {
+        const float height = LineHeight(line.size, lineSpacing);
+        float x = area.xMin();
+        if (column == 1) x = area.xMin() + (area.width - line.width) / 2.0f;
+        if (column == 2) x = area.xMax() - line.width;
+        for (const DrawnCharacter& c : line.chars) {
+            const float adv = CharacterAdvance(c.code, c.size);
+            const float y1 = top - (height - static_cast<float>(c.size)) / 2.0f;
+            const float y0 = y1 - static_cast<float>(c.size);
+            const Color drawn = c.color;
+            UIVertex tl{{x, y1, 0.0f}, drawn, {0.0f, 1.0f}, {}};
+            UIVertex tr{{x + adv, y1, 0.0f}, drawn, {1.0f, 1.0f}, {}};
+            UIVertex br{{x + adv, y0, 0.0f}, drawn, {1.0f, 0.0f}, {}};
+            UIVertex bl{{x, y0, 0.0f}, drawn, {0.0f, 0.0f}, {}};
+            stream.insert(stream.end(), {tl, tr, br, br, bl, tl});
+            x += adv;
+        }
+        top -= height;
+    }
+    return stream;
 }
 
 }  // namespace engine

@@ -2,13 +2,16 @@
 // Text: a UI text with rich-text colour markup, laid out with a fixed, font-free metric so that sizes are the same on
 // every machine: a character is 0.6 em wide (1 em for wide scripts: CJK, kana, Hangul, full-width forms), a line is
 // 1.2 em times the line spacing high. Every character but a line break is drawn as one quad (six vertices); the mesh
-// goes through the IMeshModifier components of the object each time it is built.
+// goes through the IMeshModifier components of the object each time it is built. With a shaper installed
+// (TextShaper.h) the layout follows real fonts instead: one quad per drawn glyph, visual order left to right within
+// a line, lines top to bottom.
 #include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextShaper.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace engine {
@@ -42,6 +45,7 @@ public:
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     std::string font;  // a font name for the drawing backend
+    std::string language;  // for an installed shaper; empty: the device language
 
     // The characters to draw with their colours (line breaks included, as '\n').
     std::vector<DrawnCharacter> Parse() const;
@@ -63,6 +67,9 @@ private:
         int size = 0;
     };
     std::vector<Line> Layout(float wrapWidth) const;
+    std::vector<ShapedLine> ShapedLayout(TextShaper& shaper, float wrapWidth) const;
+    std::vector<UIVertex> FixedMesh(const Rect& area) const;
+    std::vector<UIVertex> ShapedMesh(TextShaper& shaper, const Rect& area) const;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The vertex stream a UI text hands its mesh modifiers: two triangles (six vertices) per drawn character, in
 // drawing order. Modifiers read it, change it and write it back.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -10,10 +11,21 @@
 
 namespace engine {
 
+// The shaped glyph a text quad shows, so the backend draws it wherever modifiers moved the quad (face 0: none;
+// the fixed metric's quads carry none).
+struct GlyphRef {
+    std::uint32_t face = 0;
+    std::uint32_t id = 0;
+    float size = 0.0f;  // em in the quad's local units
+    bool syntheticBold = false;
+    bool syntheticItalic = false;
+};
+
 struct UIVertex {
     Vector3 position;
     Color color = Color::white();
     Vector2 uv0;
+    GlyphRef glyph;
 };
 
 class VertexHelper {
