@@ -1,6 +1,6 @@
 #pragma once
-// The desktop drawing backend: projects each camera's scene itself and draws it as triangles with SDL's geometry
-// calls, painter's style (far to near, no depth buffer), flat-shaded by one fixed light; then the screen-space UI
+// The desktop drawing backend: draws each camera's scene with our own rasteriser (depth buffer, Lambert light, fog)
+// and shows its picture through SDL's renderer, then the screen-space UI
 // canvases and the immediate GUI. Everything is drawn into an offscreen target the size of the screen, so a capture
 // (ReadScreen) reads exactly what the game drew; a windowed backend copies the target to the window at EndFrame.
 // Main thread only.

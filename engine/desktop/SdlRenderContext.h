@@ -10,6 +10,7 @@
 #include "engine/desktop/SdlFont.h"
 #include "engine/desktop/SdlGuiBackend.h"
 #include "engine/desktop/SdlRenderBackend.h"
+#include "engine/desktop/SoftwareRasterizer.h"
 #include "engine/math/Color.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/TextShaper.h"
@@ -37,7 +38,11 @@ struct SdlRenderBackend::Impl {
         int height = 0;
     };
     std::map<const Texture2D*, CachedTexture> textures;
-    SDL_Texture* particleDot = nullptr;
+    // The 3D pass's frame, shown through a streaming texture.
+    SoftwareRasterizer raster;
+    SDL_Texture* sceneTexture = nullptr;
+    int sceneWidth = 0;
+    int sceneHeight = 0;
 
     std::unique_ptr<FontSet> fonts;
     // Installed for the backend's life when no other shaper was.
@@ -47,7 +52,6 @@ struct SdlRenderBackend::Impl {
     ~Impl();
     // The SDL texture showing `texture` (uploaded again after each Apply); null for none or on failure.
     SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& texture);
-    SDL_Texture* ParticleDot();
     void PruneTextures();
     // Pixels of the screen with the origin bottom-left (engine) to the target's (origin top-left).
     float FlipY(float y) const { return static_cast<float>(height) - y; }
