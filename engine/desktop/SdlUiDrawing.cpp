@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/desktop/FontShaper.h"
 #include "engine/desktop/SdlRenderContext.h"
+#include "engine/render/SpritePatches.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -268,6 +269,33 @@ void SdlRenderBackend::DrawUi() {
                 drawn.height = area.width / aspect;
                 drawn.y = area.y + (area.height - drawn.height) / 2.0f;
             }
+        }
+        const bool patched = image != nullptr && sprite &&
+                             (image->type == Image::Type::Tiled ||
+                              (image->type == Image::Type::Sliced && sprite->border() != Vector4()));
+        if (patched) {
+            // Sprite pixels to the canvas's reference pixels.
+            const float unitsPerPixel = 100.0f / std::max(sprite->pixelsPerUnit(), 1e-3f);
+            const std::vector<SpritePatch> patches =
+                image->type == Image::Type::Sliced ? SlicedPatches(*sprite, drawn, unitsPerPixel, image->fillCenter)
+                                                   : TiledPatches(*sprite, drawn, unitsPerPixel, image->fillCenter);
+            const SDL_Color colour = ToSdl(WithAlpha(g->color, groupAlpha));
+            bool visible = true;
+            for (const SpritePatch& patch : patches) {
+                for (const Vector2& n : {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(1, 0), Vector2(0, 0),
+                                         Vector2(0, 1)}) {
+                    const auto p = project(Vector3(patch.area.x + n.x * patch.area.width,
+                                                   patch.area.y + n.y * patch.area.height, 0.0f));
+                    if (!p) {
+                        visible = false;
+                        break;
+                    }
+                    vertices.push_back(Vertex(*p, colour, patch.uv.x + n.x * patch.uv.width,
+                                              1.0f - (patch.uv.y + n.y * patch.uv.height)));
+                }
+            }
+            if (visible) m.Draw(texture, vertices);
+            continue;
         }
         std::vector<Vector2> unit;
         if (image != nullptr && image->type == Image::Type::Filled) {

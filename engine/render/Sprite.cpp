@@ -29,4 +29,19 @@ Bounds Sprite::bounds() const {
     return Bounds(center, Vector3{w, h, 0.0f});
 }
 
+void Sprite::SetBorder(Vector4 border) {
+    const auto fit = [](float& a, float& b, float room) {
+        a = std::max(a, 0.0f);
+        b = std::max(b, 0.0f);
+        if (a + b > room && a + b > 0.0f) {
+            const float k = room / (a + b);
+            a *= k;
+            b *= k;
+        }
+    };
+    fit(border.x, border.z, rect_.width);
+    fit(border.y, border.w, rect_.height);
+    border_ = border;
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Texture2D.h"
 
@@ -27,12 +28,17 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     // In local units, around the pivot.
     Bounds bounds() const;
+    // The unscaled edges of a sliced or tiled picture in pixels: x left, y bottom, z right, w top. Zero: none.
+    Vector4 border() const { return border_; }
+    // Negative values become 0; opposite edges together at most the rect's size.
+    void SetBorder(Vector4 border);
 
 private:
     std::shared_ptr<Texture2D> texture_;
     Rect rect_;
     Vector2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100.0f;
+    Vector4 border_;
     std::string name_;
 };
 

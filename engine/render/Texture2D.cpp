@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <fstream>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -157,6 +159,12 @@ void RegisterRenderAssetLoaders() {
         const Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
         auto sprite = Sprite::Create(texture, whole);
         sprite->SetName(source.name);
+        // Borders of sliced pictures sit in a sidecar beside them: "left bottom right top" in pixels.
+        if (!source.file.empty()) {
+            std::ifstream sidecar(source.file + ".border");
+            Vector4 border;
+            if (sidecar >> border.x >> border.y >> border.z >> border.w) sprite->SetBorder(border);
+        }
         return sprite;
     });
 }

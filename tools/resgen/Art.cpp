@@ -1,6 +1,7 @@
 #include "Art.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace resgen {
@@ -165,6 +166,20 @@ Canvas Paint(const ImageAsset& a) {
             break;
     }
     return c;
+}
+
+std::array<int, 4> Border(const ImageAsset& a) {
+    const float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
+    if (a.art == Art::Button && a.glyph == Glyph::None && a.label.empty()) {
+        // The corner radius, and the darker lip along the bottom.
+        const int side = static_cast<int>(std::ceil(h * 0.35f)) + 1;
+        return {side, side, side, side};
+    }
+    if (a.art == Art::Panel) {
+        const int side = static_cast<int>(std::ceil(w * 0.08f)) + 1;
+        return {side, side, side, side};
+    }
+    return {0, 0, 0, 0};
 }
 
 }  // namespace resgen

@@ -78,6 +78,16 @@ int Generate(const fs::path& root) {
             std::fprintf(stderr, "resgen: %s: %s\n", image.path.c_str(), error.c_str());
             return 1;
         }
+        // Sliced pictures carry their borders in a sidecar the sprite loader reads.
+        if (const auto b = resgen::Border(image); b != std::array<int, 4>{}) {
+            const std::string line = std::to_string(b[0]) + " " + std::to_string(b[1]) + " " + std::to_string(b[2]) +
+                                     " " + std::to_string(b[3]) + "\n";
+            if (!WriteIfChanged(root / (image.path + ".png.border"), std::vector<std::uint8_t>(line.begin(), line.end()),
+                                error)) {
+                std::fprintf(stderr, "resgen: %s: %s\n", image.path.c_str(), error.c_str());
+                return 1;
+            }
+        }
         ++written;
     }
     for (const auto& sound : resgen::Sounds()) {
