@@ -55,7 +55,8 @@ void Builder::statistic(const std::string& eventName) const {
     StatisticsUtils::Properties properties;
     for (const auto& [key, value] : mHashMap) {
         if (!value) continue;
-        std::visit([&](const auto& v) { properties.insert_or_assign(key, v); }, *value);
+        // Named capture: clang before 16 cannot capture a structured binding (the fuzz preset builds with it).
+        std::visit([&properties, &name = key](const auto& v) { properties.insert_or_assign(name, v); }, *value);
     }
     StatisticsUtils::statisics(eventName, properties);
 }

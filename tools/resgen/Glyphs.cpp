@@ -42,7 +42,6 @@ struct Pen {
     Pen Sub(float u, float v, float k) const { return {c, {X(u), Y(v), S(k)}}; }
 };
 
-const Rgba kWhite{255, 255, 255, 255};
 const Rgba kInk{40, 44, 60, 255};
 
 std::vector<std::pair<float, float>> StarPoints(float cu, float cv, float outer, float inner, int points) {
