@@ -1,5 +1,7 @@
 #include "services/DESUtil.h"
 
+#include <algorithm>
+
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Des.h"
 #include "engine/crypto/Utf8.h"
@@ -8,6 +10,10 @@ namespace {
 
 // The first 8 characters (UTF-16 units, as the runtime counts them) of the key, as UTF-8 bytes.
 engine::crypto::Bytes IvOf(std::string_view key) {
+    // ASCII keys (every caller's) need no conversion: 8 characters are 8 bytes.
+    if (std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return engine::crypto::Bytes(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(key.size(), 8)));
+    }
     const std::u16string units = engine::crypto::Utf8ToUtf16(key);
     return engine::crypto::Utf8Bytes(engine::crypto::Utf16ToUtf8(units.substr(0, 8)));
 }

@@ -86,12 +86,11 @@ void LoadStrategyTask::report(const StrategyError& error) {
     if (mCfg.mListener != nullptr) mCfg.mListener->onStrategyError(error, mCfg.mFunIds);
 }
 
-void LoadStrategyTask::parse(const std::string& reply) {
+std::variant<engine::json::Json, StrategyError> LoadStrategyTask::ReadEnvelope(const std::string& reply) {
     engine::json::ParseResult parsed = engine::json::Parse(reply);
     if (!parsed.ok || !parsed.value.is_object()) {
-        report(StrategyError::cloneError(StrategyError::INTERNAL_ERROR,
-                                         "parseData:" + (parsed.ok ? std::string("not an object") : parsed.error)));
-        return;
+        return StrategyError::cloneError(StrategyError::INTERNAL_ERROR,
+                                         "parseData:" + (parsed.ok ? std::string("not an object") : parsed.error));
     }
     const engine::json::Json& envelope = parsed.value;
     bool success = false;
@@ -101,7 +100,8 @@ void LoadStrategyTask::parse(const std::string& reply) {
     std::int32_t status = -1;
     if (const auto it = envelope.find("status"); it != envelope.end()) {
         if (it->is_number_integer()) {
-            status = static_cast<std::int32_t>(it->get<std::int64_t>());
+            const std::int64_t v = it->get<std::int64_t>();
+            status = v >= INT32_MIN && v <= INT32_MAX ? static_cast<std::int32_t>(v) : -1;
         } else if (it->is_string()) {
             status = engine::text::ParseInt32(it->get<std::string>()).value_or(-1);
         }
@@ -109,15 +109,22 @@ void LoadStrategyTask::parse(const std::string& reply) {
     std::string zc;
     if (const auto it = envelope.find("zc"); it != envelope.end() && it->is_string()) zc = it->get<std::string>();
     if (status != 200 || !success) {
-        report(StrategyError::cloneError(StrategyError::INTERNAL_ERROR, "status_" + engine::text::ToString(status)));
-        return;
+        return StrategyError::cloneError(StrategyError::INTERNAL_ERROR, "status_" + engine::text::ToString(status));
     }
     const auto body = envelope.find("body");
     if (body == envelope.end() || !body->is_object()) {
-        report(StrategyError::cloneError(StrategyError::INTERNAL_ERROR, "parseData:body is not an object"));
-        return;
+        return StrategyError::cloneError(StrategyError::INTERNAL_ERROR, "parseData:body is not an object");
     }
     engine::json::Json copy = *body;
     copy[StrategyField::KEY_ZONE_CODE] = zc;
-    mCfg.mListener->onStrategySuccess(std::move(copy), mCfg.mFunIds);
+    return copy;
+}
+
+void LoadStrategyTask::parse(const std::string& reply) {
+    auto envelope = ReadEnvelope(reply);
+    if (auto* error = std::get_if<StrategyError>(&envelope)) {
+        report(*error);
+        return;
+    }
+    mCfg.mListener->onStrategySuccess(std::move(std::get<engine::json::Json>(envelope)), mCfg.mFunIds);
 }

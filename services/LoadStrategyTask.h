@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <variant>
 
 #include "services/HttpUtil.h"
 #include "services/StrategyListener.h"
@@ -33,6 +34,9 @@ public:
     void handleError(const std::string& description);
     void setPeriodTime(std::int64_t periodTime) { PERIOD_TIME = periodTime; }
     void handleFinally() {}
+
+    // The envelope {success, status, zc, body} of a reply: the body with "zc" set, or the error it gives.
+    static std::variant<engine::json::Json, StrategyError> ReadEnvelope(const std::string& reply);
 
 private:
     void parse(const std::string& reply);

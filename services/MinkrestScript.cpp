@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "services/BuyUserManager.h"
+#include "services/LevelConfigSeams.h"
 #include "services/Md5Util.h"
 #include "services/MinkrestManager.h"
 #include "services/StatisticsUtils.h"
@@ -151,6 +152,7 @@ void MinkrestScript::Start() {
     engine::Object::DontDestroyOnLoad(host);
     game = engine::Ref<engine::GameObject>(host);
     Tsrn::InstHost::SetSource([] { return game.Get(); });
+    LevelConfigSeams::Install();
     if (StrategyManager* strategies = StrategyManager::Instance()) {
         strategies->addId({FunStrategyIdApp, StrategyConstant::FUN_ID_AD_TYPE, FunStrategyIdAd});
     }

@@ -48,6 +48,9 @@ public:
         }
         return create(id, parsed.value);
     }
+    static std::shared_ptr<StrategyBean> create(std::int32_t id, const char* jsonStr) {
+        return create(id, std::string(jsonStr));
+    }
     static std::shared_ptr<StrategyBean> create(std::int32_t id, const engine::json::Json& jsonObject) {
         auto bean = std::make_shared<StrategyBean>();
         try {

@@ -269,6 +269,10 @@ SdkPeer::Answer SdkPeer::Handle(PeerRequest& request, bool viaProxy) {
             text = R"({"success":"true","status":200,"zc":"US","body":{"service_x":{"configs":[{}]},"service_0124":)"
                    R"({"configs":[{}]},"service_":{"configs":[1]},"service_132":{"configs":"no","plan_id":{}},)"
                    R"("service_124":null,"service_125":[1,2],"service_139":{"configs":[null,{"level_slot":{}}]}}})";
+        } else if (fault == Fault::StatusMissing) {
+            text = R"({"success":true,"zc":"US","body":{}})";
+        } else if (fault == Fault::BodyNotObject) {
+            text = R"({"success":true,"status":200,"zc":"US","body":"text"})";
         } else {
             text = Envelope(ids);
         }

@@ -42,6 +42,8 @@ enum class Fault {
     ClearUnderWrap,  // a clear envelope that does not start with "{" (a blank first)
     Huge,            // a body over the client's limit
     Hostile,         // hostile member names and shapes in the body
+    StatusMissing,   // an envelope without "status"
+    BodyNotObject,   // an accepted envelope whose body is a text
 };
 
 struct PeerRequest {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/net/TcpTransport.h"
