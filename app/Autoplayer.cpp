@@ -89,7 +89,10 @@ Autoplayer::Autoplayer(std::function<void(const std::string&)> print) : print_(s
     openViews_ = [] {
         std::vector<std::string> open;
         for (const auto& [name, action] : Registry()) {
-            if (PlayLoop::IsViewShown(name)) open.push_back(name);
+            // A guide is met by the path of its object (from "Canvas/"), which is active while the guide is up.
+            const bool shown = name.rfind("Canvas/", 0) == 0 ? engine::GameObject::Find(name) != nullptr
+                                                              : PlayLoop::IsViewShown(name);
+            if (shown) open.push_back(name);
         }
         return open;
     };

@@ -5,7 +5,7 @@
 // muzzle, a margin for the ball's radius), always in fever. It changes its press at most once per 0.1 s.
 //
 // Views and guides that open during the level cycle are met through a registry: a name and what a player taps there,
-// and when. A view open for 10 s of real time without an entry gets one line naming it, and the player stops pressing.
+// and when. A view is named as the view manager names it; a guide by the path of its object from "Canvas/". A view open for 10 s of real time without an entry gets one line naming it, and the player stops pressing.
 #include <functional>
 #include <string>
 #include <unordered_map>

@@ -143,6 +143,15 @@ void RegisterEconomy() {
                                  [](Autoplayer& player, double openSeconds) {
                                      return openSeconds >= 1.0 && player.TapObject("UIBubbleView/btnLose");
                                  });
+        // The guides: the first-play hand is followed by holding the play area (the player holds anyway); the bar
+        // guides by a tap on what their hand points at.
+        Autoplayer::RegisterView(kHandGuidePath, [](Autoplayer&, double) { return true; });
+        Autoplayer::RegisterView(kBarGuidePath, [](Autoplayer& player, double openSeconds) {
+            return openSeconds >= 0.5 && player.TapObject("Canvas/Homepage/ButtonBlank");
+        });
+        Autoplayer::RegisterView(kInnerBarGuidePath, [](Autoplayer& player, double openSeconds) {
+            return openSeconds >= 0.5 && player.TapObject("Canvas/Homepage/RedeemIcon");
+        });
         Autoplayer::RegisterView(std::string(UIManager::ViewName(UIManager::Views::GetSomethingsPop)),
                                  [](Autoplayer& player, double openSeconds) {
                                      return openSeconds >= 1.0 && player.TapObject("GetSomethingsPop/Button");

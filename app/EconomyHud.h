@@ -11,6 +11,10 @@ class Tips;
 
 inline constexpr const char* kPuzzleBubbleItemTemplate = "UIView/GiftFragment/UIPuzzleBubbleItem";
 inline constexpr const char* kLuckySpinItemTemplate = "UIView/GiftFragment/UILuckySpinItem";
+// The guides' hands, as the built-in player meets them.
+inline constexpr const char* kHandGuidePath = "Canvas/Tips/m_tips/HandTips";
+inline constexpr const char* kBarGuidePath = "Canvas/Tips/m_tips/bar_hand";
+inline constexpr const char* kInnerBarGuidePath = "Canvas/Tips/m_tips/bar_hand_interior";
 
 // The gift item templates, the main page's floating-bubble call and what the built-in player taps in the economy's
 // popups. Once per process.

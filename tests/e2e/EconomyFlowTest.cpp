@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Autoplayer.h"
+#include "app/EconomyHud.h"
 #include "app/GameScene.h"
 #include "app/MainPageObjects.h"
 #include "engine/core/GameObject.h"
@@ -136,6 +138,27 @@ TEST_F(EconomyFlow, balances_targets_orders_bubble_and_chest_progress_through_a_
     EXPECT_EQ((*OrderMange::orderBeanList)[1].State, 0);
     EXPECT_NE(Status().find(" ahead of you"), std::string::npos);
     EXPECT_NE(StatisticsRecorder::Events().size(), 0u);
+}
+
+TEST_F(EconomyFlow, the_built_in_player_follows_the_guides) {
+    GameData::SetIsFirstPlayGame(0);  // the first-play hand guide shows
+    ASSERT_TRUE(host.LoadScene(kGameSceneName));
+    ASSERT_TRUE(StepUntil([] { return Tips::ins.Get() != nullptr && Tips::ins->handGuideShown(); }, 3.0));
+    Autoplayer player;
+    player.Decide(0.0);
+    player.Decide(15.0);
+    EXPECT_FALSE(player.stuck()) << "the hand guide has its entry";
+
+    Tips::ins->ShowCountNotHave(5);
+    host.StepFrame();
+    player.Decide(16.0);
+    player.Decide(16.6);
+    engine::InputFrame frame;
+    player.input().Poll(frame);
+    ASSERT_TRUE(frame.mouseDown[0]) << "no tap on the guide";
+    const engine::Vector3 toggle = engine::GameObject::Find("Canvas/Homepage/ButtonBlank")->transform()->position();
+    EXPECT_FLOAT_EQ(frame.mousePosition.x, toggle.x);
+    EXPECT_FLOAT_EQ(frame.mousePosition.y, toggle.y);
 }
 
 }  // namespace
