@@ -8,6 +8,7 @@
 #include "engine/text/NumberFormat.h"
 #include "state/GameData.h"
 #include "state/GameDataJson.h"
+#include "ui/meta/DebugLog.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ void OrderMange::saveData() {
     if (!orderBeanList || !listKey) return;
     const std::string text = ListText(*orderBeanList);
     engine::Prefs::SetString(*listKey, text);
-    engine::Debug::Log(text);  // yellow in the debug log
+    DebugLog::Yellow(text);
 }
 
 void OrderMange::AddData(const OrderBean& order) {
