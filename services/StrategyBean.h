@@ -1,6 +1,9 @@
 #pragma once
 // One parsed strategy item (function id, group id, plan id, zone code) with its records of type T (a Config).
+#include <array>
 #include <cstdint>
+#include <map>
+#include <regex>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -28,6 +31,84 @@ struct StrategyMask {
     static constexpr std::int32_t MASK_TYPE_FOREGROUND = 2048;
     static constexpr std::int32_t MASK_TYPE_USB = 4096;
     static constexpr std::int32_t MASK_TYPE_DEFAULT = 16 + 32 + 8 + 512;
+
+    // Parsing routines of the design that nothing in the game calls.
+    // "a-b" items joined by "," (blanks around "," and "-" allowed); a pair with b below a is logged and skipped; a
+    // failure logs and keeps what was read.
+    static std::vector<std::array<std::int32_t, 2>> analysisTimeInterval(const std::string& timeInterval) {
+        std::vector<std::array<std::int32_t, 2>> pairs;
+        for (const std::string& item : split(timeInterval).value_or(std::vector<std::string>{})) {
+            const auto parts = splitRegex(item, "\\s*-\\s*");
+            const auto a = parts && parts->size() == 2 ? string2int((*parts)[0], INT32_MIN) : INT32_MIN;
+            const auto b = parts && parts->size() == 2 ? string2int((*parts)[1], INT32_MIN) : INT32_MIN;
+            if (a == INT32_MIN || b == INT32_MIN) {
+                Tsrn::LogUtils::e("analysisTimeInterval: cannot read \"" + item + "\"");
+                break;
+            }
+            if (b < a) {
+                Tsrn::LogUtils::e("analysisTimeInterval: " + item + " ends before it starts");
+                continue;
+            }
+            pairs.push_back({a, b});
+        }
+        return pairs;
+    }
+    static std::int32_t analysisMaskType(const std::string& banuser) {
+        std::int32_t mask = MASK_TYPE_NO;
+        for (const std::string& word : split(banuser).value_or(std::vector<std::string>{})) {
+            if (word == "ad_vpn") mask |= MASK_TYPE_VPN;
+            else if (word == "ad_nosimpad") mask |= MASK_TYPE_NOSIM_TABLET;
+            else if (word == "ad_nosimphone") mask |= MASK_TYPE_NOSIM_PHONE;
+            else if (word == "ad_review") mask |= MASK_TYPE_REVIEW;
+            else if (word == "ad_timechange") mask |= MASK_TYPE_TIME;
+            else if (word == "ad_option1") mask |= MASK_TYPE_ROOT;
+            else if (word == "ad_option2") mask |= MASK_TYPE_REVIEW_IP;
+            else if (word == "ad_option3") mask |= MASK_TYPE_USB;
+            else if (word == "foreground") mask |= MASK_TYPE_FOREGROUND;
+        }
+        return mask;
+    }
+    // [by source, by "x:" + source]: items joined by ";", each "name,limit".
+    using ClickLimits = std::array<std::map<std::string, std::int32_t>, 2>;
+    static std::optional<ClickLimits> analysisClickLimit(const std::string& adSourceLimit) {
+        if (adSourceLimit.empty()) return std::nullopt;
+        ClickLimits limits;
+        for (const std::string& item : strategy_json::Split(adSourceLimit, ';')) {
+            const std::vector<std::string> parts = strategy_json::Split(item, ',');
+            if (parts.size() != 2) continue;
+            const std::vector<std::string> named = strategy_json::Split(parts[0], ':');
+            if (named.size() == 2) {
+                limits[1][named[1]] = string2int(parts[1], 0);
+            } else {
+                limits[0][parts[0]] = string2int(parts[1], 0);
+            }
+        }
+        return limits;
+    }
+    static std::int32_t string2int(const std::string& valueStr, std::int32_t defaultValue) {
+        return strategy_json::ParseInt(Trim(valueStr)).value_or(defaultValue);
+    }
+    static std::optional<std::vector<std::string>> split(const std::string& valueStr) { return splitRegex(valueStr, ",\\s*"); }
+    static std::optional<std::vector<std::string>> split(const std::string& valueStr, const std::string& separator) {
+        return splitRegex(valueStr, separator);
+    }
+    static std::optional<std::vector<std::string>> splitRegex(const std::string& valueStr, const std::string& pattern) {
+        const std::string text = Trim(valueStr);
+        if (text.empty()) return std::nullopt;
+        try {
+            const std::regex re(pattern);
+            std::vector<std::string> pieces(std::sregex_token_iterator(text.begin(), text.end(), re, -1),
+                                            std::sregex_token_iterator());
+            return pieces;
+        } catch (const std::regex_error&) {
+            return std::nullopt;
+        }
+    }
+    static std::string Trim(const std::string& text) {
+        const auto first = text.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos) return {};
+        return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    }
 };
 
 template <class T>

@@ -79,6 +79,23 @@ TEST(StrategyBean, OneItemReadsAsBothRecordTypesAndSkipsNulls) {
     EXPECT_EQ(StrategyBean<AppStategyConfig>::create(124, "{not json"), nullptr);
 }
 
+TEST(StrategyBean, UnusedParsingRoutines) {
+    using Bean = StrategyBean<AppStategyConfig>;
+    EXPECT_EQ(Bean::analysisMaskType("ad_vpn, ad_review,foreground,ad_option4,unknown"), 4 + 64 + 2048);
+    const auto pairs = Bean::analysisTimeInterval("1-3, 5 - 9,7-2,x-1,10-11");
+    ASSERT_EQ(pairs.size(), 2u);  // 7-2 skipped, x-1 stops the reading
+    EXPECT_EQ(pairs[1], (std::array<std::int32_t, 2>{5, 9}));
+    const auto limits = Bean::analysisClickLimit("admob,3;max:inter,2;bad;a,b,c");
+    ASSERT_TRUE(limits.has_value());
+    EXPECT_EQ((*limits)[0].at("admob"), 3);
+    EXPECT_EQ((*limits)[1].at("inter"), 2);
+    EXPECT_FALSE(Bean::analysisClickLimit("").has_value());
+    EXPECT_EQ(Bean::string2int(" 12 ", 0), 12);
+    EXPECT_EQ(Bean::string2int("1.5", -1), -1);
+    EXPECT_FALSE(Bean::split("  ").has_value());
+    EXPECT_EQ(Bean::split("a, b,c")->size(), 3u);
+}
+
 TEST(AdTypeIntervalConfig, ReadsTheTextFormats) {
     AdTypeIntervalConfig config;
     config.analysis(Parse(R"({"inter_2_inter":"30","inter_2_reward":"x","am_inter_switch":1,
