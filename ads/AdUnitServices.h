@@ -1,7 +1,8 @@
 #pragma once
 // The pieces of the services SDK and the upload pipeline that the ad units call, one seam each. A seam left empty
-// falls back to the real piece where it exists (analytics events, the SDK settings, the social app event) and is inert
-// where it does not yet (sends, stores and refreshes nothing; empty texts; user type 1); tests install recorders.
+// falls back to the real piece where it exists (analytics events and super properties, the strategy client and its
+// app records, the channel, the user type, the SDK settings, the social app event) and is inert where it does not yet
+// (the upload pipeline's funnel messages, the key-user detector); tests install recorders.
 // Main thread only, like every caller.
 #include <cstdint>
 #include <functional>
@@ -99,9 +100,7 @@ struct AdUnitServices {
     // Calls that fall back to the inert default when nothing is installed.
     // Without a recorder installed, events go to the game's analytics entry (StatisticsUtils).
     static void Statisics(const std::string& eventName, const AdStatMap& properties);
-    static void SetSuperProperties(const AdStatMap& properties) {
-        if (setSuperProperties) setSuperProperties(properties);
-    }
+    static void SetSuperProperties(const AdStatMap& properties);
     static void AddMessage(const AdFunnelMessage& message) {
         if (addMessage) addMessage(message);
     }
@@ -110,18 +109,11 @@ struct AdUnitServices {
     }
     // Without a recorder installed, the app event goes to the social SDK.
     static void LogAppEvent(const std::string& name, double value, const AdStatMap& parameters);
-    static void StrategyUpdate(bool forced) {
-        if (strategyUpdate) strategyUpdate(forced);
-    }
-    static std::string Channel() { return channel ? channel() : std::string(); }
-    static std::int32_t UserType() { return userType ? userType() : 1; }
-    static std::optional<AppSwitchRecord> AppRecord(std::int32_t funId, std::int32_t type) {
-        return appRecord ? appRecord(funId, type) : std::nullopt;
-    }
-    static void AddAppListener(std::int32_t funId, std::function<void()> onUpdate) {
-        if (addAppListener) addAppListener(funId, std::move(onUpdate));
-    }
-    // The SDK host's settings (MinkrestScript); empty texts and 124 before the host exists.
+    static void StrategyUpdate(bool forced);
+    static std::string Channel();
+    static std::int32_t UserType();
+    static std::optional<AppSwitchRecord> AppRecord(std::int32_t funId, std::int32_t type);
+    static void AddAppListener(std::int32_t funId, std::function<void()> onUpdate);
     static std::string MaxId();
     static std::string IronSourceId();
     static std::int32_t FunStrategyIdApp();

@@ -11,6 +11,7 @@
 #include "app/Autoplayer.h"
 #include "app/LevelReport.h"
 #include "app/MainPageObjects.h"
+#include "ads/AdSdkStartup.h"
 #include "app/PlaceholderScenes.h"
 #include "engine/sdk/SimAdView.h"
 #include "engine/app/Application.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
     engine::RenderPipeline::EnsureInstalled();
     engine::RegisterRenderAssetLoaders();
     engine::RegisterAudioAssetLoaders();
+    AdSdkStartup::InstallHooks();  // the SDK start-up reaches the ad networks and entries through its hooks
     engine::PointerOnColliders::EnsureInstalled();
     if (!world.LoadSceneNow(kLoadingSceneName)) return 1;
     // The overlay's keys slow down and pause the game: never in a player's (release) build.

@@ -189,3 +189,35 @@ TEST_F(EntriesTest, the_units_app_event_reaches_the_social_sdk) {
 }
 
 }  // namespace
+
+#include "ads/AdSdkStartup.h"
+#include "ads/AdStartupHooks.h"
+#include "ads/UnityAdsHelper.h"
+
+namespace {
+
+// The SDK's start-up reaches the ad layer through its hooks: the networks start, the entries read their record, the
+// social SDK starts and a resume activates again.
+TEST_F(EntriesTest, the_sdk_start_up_hooks_start_the_networks_entries_and_social_sdk) {
+    Record(true, true);
+    AdSdkStartup::InstallHooks();
+    AdStartupHooks::Call(AdStartupHooks::unityAdsHelper, *canvas_);
+    AdStartupHooks::Call(AdStartupHooks::okSpinInit);
+    AdStartupHooks::Call(AdStartupHooks::appLuckInit);
+    AdStartupHooks::Call(AdStartupHooks::facebookAwake);
+    host_.StepSeconds(1.0);
+    EXPECT_NE(canvas_->GetComponent<UnityAdsHelper>(), nullptr);
+    EXPECT_TRUE(HasLine("Unity Ads is not supported under the current build platform."));
+    EXPECT_TRUE(OkSpinManager::Instance().IsSwitch());
+    EXPECT_TRUE(AppLuckManager::Instance().IsSwitch());
+    EXPECT_EQ(SideSdks::Social()->activations(), 1);
+    AdStartupHooks::Call(AdStartupHooks::facebookOnApplicationPause, false);
+    EXPECT_EQ(SideSdks::Social()->activations(), 2);
+    AdStartupHooks::unityAdsHelper = {};
+    AdStartupHooks::okSpinInit = {};
+    AdStartupHooks::appLuckInit = {};
+    AdStartupHooks::facebookAwake = {};
+    AdStartupHooks::facebookOnApplicationPause = {};
+}
+
+}  // namespace
