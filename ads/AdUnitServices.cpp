@@ -26,7 +26,8 @@ engine::json::Json ToJson(const AdStatMap& map) {
 engine::sdk::AnalyticsProperties ToProperties(const AdStatMap& map) {
     engine::sdk::AnalyticsProperties out;
     for (const auto& [key, value] : map) {
-        std::visit([&out, &key](const auto& v) { out.insert_or_assign(key, engine::sdk::AnalyticsValue{v}); }, value);
+        std::visit([&out, &name = key](const auto& v) { out.insert_or_assign(name, engine::sdk::AnalyticsValue{v}); },
+                   value);
     }
     return out;
 }
