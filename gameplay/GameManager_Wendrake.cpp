@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/log/Debug.h"
-#include "engine/math/ColorUtility.h"
 #include "engine/math/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -20,6 +19,7 @@
 #include "gameplay/GameConfigController.h"
 #include "gameplay/PlayLoopLinks.h"
 #include "gameplay/PlayerScript.h"
+#include "gameplay/SceneColours.h"
 #include "gameplay/SetTagAndLayer.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
@@ -28,21 +28,6 @@
 
 namespace {
 std::string Text(const std::optional<std::string>& text) { return text.value_or(std::string()); }
-
-std::vector<std::string> Split(std::string_view text, std::string_view separators) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (char c : text) {
-        if (separators.find(c) != std::string_view::npos) {
-            parts.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    parts.push_back(current);
-    return parts;
-}
 
 void TintMeshOf(engine::GameObject* object, engine::Color colour) {
     if (object == nullptr) return;
@@ -56,16 +41,10 @@ engine::GameObject* ChildObject(engine::GameObject* parent, std::string_view nam
 }
 }  // namespace
 
-engine::Color GameManager_Wendrake::ParseColor(std::string_view text) {
-    engine::Color colour = engine::Color::white();
-    if (!engine::ColorUtility::TryParseHtmlString(text, colour)) colour = engine::Color::white();
-    return colour;
-}
+engine::Color GameManager_Wendrake::ParseColor(std::string_view text) { return SceneColours::Parse(text); }
 
 std::vector<engine::Color> GameManager_Wendrake::GetPrefabColor(std::string_view text) {
-    std::vector<engine::Color> colours;
-    for (const std::string& part : Split(text, "|/")) colours.push_back(ParseColor(part));
-    return colours;
+    return SceneColours::PrefabColours(text);
 }
 
 void GameManager_Wendrake::Awake() {
@@ -120,8 +99,6 @@ const std::vector<std::shared_ptr<engine::Material>>* GameManager_Wendrake::Deco
 }
 
 void GameManager_Wendrake::SceneConfig(const AppearanceControl& appearance, std::int32_t elementIndex) {
-    const std::vector<std::string> topColours = Split(Text(appearance.Tower_TopColor), "|");
-
     const auto* decorationMaterials = DecorationMaterials(elementIndex);
     if (decorationMaterials == nullptr) {
         engine::Debug::LogError(StringUtils::StringAppendFormat(
@@ -159,18 +136,13 @@ void GameManager_Wendrake::SceneConfig(const AppearanceControl& appearance, std:
     engine::RenderSettings::fogColor = ParseColor(Text(appearance.FogEffectColor));
 
     if (materialList.size() > 2 && materialList[2]) {
-        engine::Color water = ParseColor(Text(appearance.WaterEffectColor));
-        water.a = static_cast<float>(appearance.Water_Diaphaneity) / 255.0f;
-        materialList[2]->SetColor(water);
+        materialList[2]->SetColor(SceneColours::WithAlpha(Text(appearance.WaterEffectColor), appearance.Water_Diaphaneity));
     }
     if (!materialList.empty() && materialList[0]) materialList[0]->SetColor(ParseColor(Text(appearance.Tower_BottomColor)));
     // One of the first two top colours, with equal chance; a single part is used as it is; none leaves 1 and 3.
-    const bool hasTop = appearance.Tower_TopColor.has_value() && !appearance.Tower_TopColor->empty();
-    if (hasTop) {
-        const std::size_t pick = topColours.size() >= 2 ? static_cast<std::size_t>(engine::Random::Range(0, 2)) : 0;
-        const engine::Color top = ParseColor(topColours[pick]);
-        if (materialList.size() > 1 && materialList[1]) materialList[1]->SetColor(top);
-        if (materialList.size() > 3 && materialList[3]) materialList[3]->SetColor(top);
+    if (auto top = SceneColours::TowerTop(appearance.Tower_TopColor, engine::Random::Range(0, 2))) {
+        if (materialList.size() > 1 && materialList[1]) materialList[1]->SetColor(*top);
+        if (materialList.size() > 3 && materialList[3]) materialList[3]->SetColor(*top);
     }
 }
 
@@ -180,8 +152,7 @@ void GameManager_Wendrake::GenerateObstacles(const LevelConfig& config) {
     const GameplaySkin& skin = config.gameplaySkin ? *config.gameplaySkin : kNoSkin;
     const AppearanceControl& look = config.appearanceControl ? *config.appearanceControl : kNoLook;
     const engine::Color barrierColour = ParseColor(Text(skin.Barrier_Color));
-    engine::Color trackColour = ParseColor(Text(look.Rail_color));
-    trackColour.a = static_cast<float>(look.Rail_Diaphaneity) / 255.0f;
+    const engine::Color trackColour = SceneColours::WithAlpha(Text(look.Rail_color), look.Rail_Diaphaneity);
     engine::GameObject* parent = obstacleTower.Get();
 
     for (std::size_t i = 0; i < config.BarrierGroup.size(); ++i) {

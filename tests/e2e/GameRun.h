@@ -10,6 +10,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/LevelReport.h"
+#include "app/MainPageObjects.h"
 #include "app/PlaceholderScenes.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -42,6 +43,7 @@ public:
             GameData::SetCanPlayer(1);
         }
         RegisterPlaceholderScenes();
+        RegisterMainPage();
         player_ = std::make_unique<Autoplayer>([this](const std::string& line) { lines.push_back(line); });
         report_ = std::make_unique<LevelReport>([this](const std::string& line) { lines.push_back(line); });
         EXPECT_TRUE(host_->LoadScene(kLoadingSceneName));

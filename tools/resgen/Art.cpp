@@ -158,6 +158,9 @@ Canvas Paint(const ImageAsset& a) {
         case Art::Flat:
             c.Clear(main);
             break;
+        case Art::Ring:
+            c.Ring(w / 2, h / 2, m * (a.variant == 0 ? 0.36f : 0.46f), m * 0.49f, main);
+            break;
         case Art::AlphaRamp:
             for (int x = 0; x < a.width; ++x) {
                 auto alpha = static_cast<std::uint8_t>(255 - (a.width > 1 ? x * 255 / (a.width - 1) : 0));

@@ -235,6 +235,14 @@ std::vector<ImageAsset> Images() {
     }
     add("Textures/Alpha", Art::AlphaRamp, Glyph::None, "#FFFFFF", "", 64, 64, "fade mask");
     add("Textures/Toast/toast_bg", Art::Button, Glyph::None, "#202433D0", "#FFFFFF", 480, 96, "toast background");
+
+    // The play loop: the fever meter, its warning and the barrier rings' track.
+    usePrefix.clear();
+    add("Images/Fever/BlueRingProgress", Art::Ring, Glyph::None, "#3FA7FF", "", 240, 240, "fever meter, filling");
+    add("Images/Fever/OrangeRingProgress", Art::Ring, Glyph::None, "#FF8C1A", "", 240, 240, "fever meter, running down");
+    add("Images/Fever/Center", Art::Disc, Glyph::Star, "#FFFFFF", "#FF8C1A", 120, 120, "fever meter centre, turning");
+    add("Images/Fever/warning", Art::Banner, Glyph::None, "#E63946", "#FFD166", 300, 90, "fever about to end");
+    add("Images/Scene/track", Art::Ring, Glyph::None, "#FFFFFF", "", 256, 256, "barrier ring track (tinted)", 1);
     return out;
 }
 

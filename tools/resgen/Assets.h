@@ -26,6 +26,7 @@ enum class Art {
     Banner,     // a ribbon with stars
     Flat,       // one colour
     AlphaRamp,  // white fading out from left to right
+    Ring,       // a ring round the centre: variant 0 thick (a meter), 1 thin (a track)
 };
 
 struct ImageAsset {
