@@ -1,6 +1,6 @@
 // A whole level headless, from the scene load to the reload that follows its end, with the built-in player holding
-// the screen as it does, against as many frames of the same level never touched (rings turning, no ball), measured in
-// the same run; target: at most 3x. Then ten levels in a row: the peak resident memory after the tenth against after
+// the screen as it does, against the same level never touched (rings turning, no ball), per frame, measured in the
+// same run; target: at most 3x. Then ten levels in a row: the peak resident memory after the tenth against after
 // the first; target: at most 1.1 (nothing grows per level).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -12,6 +12,7 @@
 #include "app/MainPageObjects.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
 #include "framework/random/Num.h"
@@ -45,25 +46,30 @@ struct Game {
     }
     ~Game() { engine::Input::SetSource(nullptr); }
 
-    // Frames from the load of the game scene to the load of the next one, the built-in player pressing.
-    int PlayOneLevel() {
-        host->LoadScene(kGameSceneName);
-        engine::Input::SetSource(&player.input());
+    // Loads the game scene as the game does (at the end of a frame) and steps into its first frame.
+    void Load() {
+        engine::SceneManager::LoadScene(kGameSceneName);
         host->StepFrame();
-        const engine::ObjectId level = GameManager_Wendrake::instance.Get() ? GameManager_Wendrake::instance->GetInstanceID() : 0;
-        int frames = 1;
-        while (frames < 60 * 120) {
+        host->StepFrame();
+    }
+    engine::ObjectId Level() const {
+        GameManager_Wendrake* now = GameManager_Wendrake::instance.Get();
+        return now != nullptr ? now->GetInstanceID() : 0;
+    }
+    // Frames from now to the next level's first frame (won, or built again after a loss), the built-in player pressing.
+    int PlayOneLevel() {
+        engine::Input::SetSource(&player.input());
+        const engine::ObjectId level = Level();
+        int frames = 0;
+        while (frames < 60 * 300 && Level() == level) {
             host->StepFrame();
             ++frames;
-            GameManager_Wendrake* now = GameManager_Wendrake::instance.Get();
-            if (now != nullptr && now->GetInstanceID() != level) break;
             player.Decide(engine::Time::realtimeSinceStartupAsDouble());
         }
         engine::Input::SetSource(&host->input());
         return frames;
     }
     void Untouched(int frames) {
-        host->LoadScene(kGameSceneName);
         engine::Input::SetSource(&host->input());
         for (int f = 0; f < frames; ++f) host->StepFrame();
     }
@@ -72,38 +78,38 @@ struct Game {
     Autoplayer player;
 };
 
+// The level is the first one both times: untouched first, then built again and played.
 void BM_LevelHeldAgainstUntouched(benchmark::State& state) {
-    double held = 0.0, untouched = 0.0;
-    long frames = 0;
+    constexpr int kUntouchedFrames = 600;
+    double ratio = 0.0;
+    int played = 0;
     for (auto _ : state) {
-        int played = 0;
-        Clock::time_point t0, t1, t2;
-        {
-            Game game;
-            t0 = Clock::now();
-            played = game.PlayOneLevel();
-            t1 = Clock::now();
-        }
-        {
-            // A fresh game with the same seed builds the same first level.
-            Game game;
-            const auto start = Clock::now();
-            game.Untouched(played);
-            t2 = t1 + (Clock::now() - start);
-        }
-        held += Seconds(t1 - t0);
-        untouched += Seconds(t2 - t1);
-        frames += played;
+        Game game;
+        game.Load();
+        const auto t0 = Clock::now();
+        game.Untouched(kUntouchedFrames);
+        const auto t1 = Clock::now();
+        // The untouched level is still playing: end it as a loss would before the same level is built again, or the
+        // launcher would fire at the rising tower.
+        GLOBALS_Wendrake::_isCanPlay = false;
+        GameData::SetCompleteLevel(0);
+        game.Load();
+        const auto t2 = Clock::now();
+        played = game.PlayOneLevel();
+        const auto t3 = Clock::now();
+        // Per frame, so both sides count as many frames.
+        ratio = (Seconds(t3 - t2) / played) / (Seconds(t1 - t0) / kUntouchedFrames);
     }
-    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
-    state.counters["ratio"] = held / untouched;
+    state.counters["frames"] = played;
+    state.counters["ratio"] = ratio;
 }
-BENCHMARK(BM_LevelHeldAgainstUntouched)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LevelHeldAgainstUntouched)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PeakMemoryTenLevels(benchmark::State& state) {
     double ratio = 0.0;
     for (auto _ : state) {
         Game game;
+        game.Load();
         game.PlayOneLevel();
         const long first = PeakResidentKb();
         for (int level = 2; level <= 10; ++level) game.PlayOneLevel();

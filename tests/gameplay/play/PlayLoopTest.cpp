@@ -231,5 +231,19 @@ TEST_F(PlayScene, a_fever_ball_breaks_a_piece_only_in_fever_and_one_from_the_end
     EXPECT_TRUE(GLOBALS_Wendrake::_isCanPlay);
 }
 
+TEST_F(PlayScene, a_ring_list_longer_than_the_ring_models_builds_what_exists_with_one_line_and_plays) {
+    engine::LogCapture log;
+    GameManager_Wendrake& controller = Load();
+    TowerLevel(controller, 2, std::vector<std::int32_t>(6, 0));
+    controller.levelConfig.appearanceControl = nullptr;  // no look row: plain colours
+    host->StepFrame();
+    EXPECT_EQ(controller.obstacleTower->transform()->childCount(), 4);
+    EXPECT_EQ(log.CountContaining("table error--GenerateObstacles"), 1u);
+    StepUntilPlaying();
+    host->input().PressMouse();
+    for (int f = 0; f < 600 && successCalls == 0; ++f) host->StepFrame();
+    EXPECT_EQ(successCalls, 1);
+}
+
 }  // namespace
 }  // namespace play_test
