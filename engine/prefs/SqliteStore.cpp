@@ -30,7 +30,20 @@ struct Statement {
     Statement() = default;
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(handle); }
+    ~Statement() { Finalize(); }
+    void Finalize() {
+        sqlite3_finalize(handle);
+        handle = nullptr;
+    }
+};
+
+// The connection handle; closed last, after every statement (close refuses while one is alive and keeps the file).
+struct Database {
+    sqlite3* handle = nullptr;
+    Database() = default;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database() { sqlite3_close(handle); }
 };
 
 // Errors, once the file is open, that say it is not a store we can read (not a database, damaged, or tables of
@@ -52,23 +65,14 @@ std::string Quoted(const std::filesystem::path& path) {
 
 }  // namespace
 
+// Members are destroyed in reverse order: every statement (the load's select included) is finalised before the
+// database closes, on every path out of an open.
 struct SqliteStore::Connection {
-    sqlite3* db = nullptr;
-    Statement upsert, remove, removeAll;
+    Database database;
+    Statement upsert, remove, removeAll, selectAll;
 
-    Connection() = default;
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() {
-        // Statements first: close refuses while any is alive.
-        sqlite3_finalize(upsert.handle);
-        sqlite3_finalize(remove.handle);
-        sqlite3_finalize(removeAll.handle);
-        upsert.handle = remove.handle = removeAll.handle = nullptr;
-        sqlite3_close(db);
-    }
-
-    std::string Message() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+    sqlite3* db() const { return database.handle; }
+    std::string Message() const { return db() ? sqlite3_errmsg(db()) : "out of memory"; }
 };
 
 namespace {
@@ -91,20 +95,20 @@ Opened TryOpen(const std::filesystem::path& path) {
     Opened opened;
     opened.connection = std::make_unique<SqliteStore::Connection>();
     auto& c = *opened.connection;
-    int rc = sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &c.database.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(std::move(opened), rc, false);
-    sqlite3_extended_result_codes(c.db, 1);
-    sqlite3_busy_timeout(c.db, 2000);
+    sqlite3_extended_result_codes(c.db(), 1);
+    sqlite3_busy_timeout(c.db(), 2000);
     // journal_mode is the first statement that reads the file, so a file that is not a database shows here.
-    rc = sqlite3_exec(c.db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(c.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(c.db, kSchema, nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(c.db(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(c.db(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(c.db(), kSchema, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Fail(std::move(opened), rc);
 
-    Statement select;
+    Statement& select = c.selectAll;
     for (auto [sql, statement] : {std::pair{kUpsert, &c.upsert.handle}, std::pair{kDelete, &c.remove.handle},
                                   std::pair{kDeleteAll, &c.removeAll.handle}, std::pair{kSelectAll, &select.handle}}) {
-        rc = sqlite3_prepare_v2(c.db, sql, -1, statement, nullptr);
+        rc = sqlite3_prepare_v2(c.db(), sql, -1, statement, nullptr);
         if (rc != SQLITE_OK) return Fail(std::move(opened), rc);
     }
     while ((rc = sqlite3_step(select.handle)) == SQLITE_ROW) {
@@ -130,6 +134,7 @@ Opened TryOpen(const std::filesystem::path& path) {
         }
     }
     if (rc != SQLITE_DONE) return Fail(std::move(opened), rc);
+    select.Finalize();  // needed only for the load
     return opened;
 }
 
@@ -257,7 +262,7 @@ void SqliteStore::DeleteAll() {
 }
 
 void SqliteStore::Save() {
-    sqlite3_wal_checkpoint_v2(db_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(db_->db(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -60,6 +61,35 @@ TEST_F(SqliteStoreFiles, a_file_that_is_not_a_database_is_moved_aside_and_a_fres
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(std::get<std::int32_t>(*store->Find("Coin")), 12);
     EXPECT_EQ(log.Count(engine::LogType::Error), 1u);  // the fresh file opens without complaint
+}
+
+// Only the first page sound: the file opens, then reading its rows fails midway. Every statement must be finalised
+// so the bad file's handle really closes (a kept handle leaks and holds the moved-aside file open).
+TEST_F(SqliteStoreFiles, a_file_damaged_after_its_first_page_is_moved_aside_and_left_closed) {
+    {
+        auto store = SqliteStore::Open(file_);
+        ASSERT_NE(store, nullptr);
+        for (int i = 0; i < 200; ++i) store->Set("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+    }
+    std::string bytes = ReadFile(file_);
+    ASSERT_GT(bytes.size(), 8192u);
+    std::mt19937 random(7);
+    for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(random());
+    WriteFile(file_, bytes);
+    engine::LogCapture log;
+
+    auto store = SqliteStore::Open(file_);
+
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(Suffixed(file_, ".bad-1")));
+    EXPECT_EQ(store->Find("key1"), nullptr);
+    std::size_t openAside = 0;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const auto target = std::filesystem::read_symlink(fd.path(), ec);
+        if (!ec && target.filename().string().starts_with("prefs.db.bad-1")) ++openAside;
+    }
+    EXPECT_EQ(openAside, 0u);
 }
 
 TEST_F(SqliteStoreFiles, a_second_bad_file_does_not_overwrite_the_first) {
