@@ -58,7 +58,7 @@ std::int32_t TimeSys::AddTimerTask(float delayTime, Tsrn::Action<> action, TimeT
     task.callback = std::move(action);
     task.currNum = num;
     task.delayTime = delay;
-    task.bsetTime = delay + RealtimeMs();
+    task.bsetTime = delay + NowMs();
     task.tID = NextId();
     timerTasks.push_back(std::move(task));
     tIDs.insert(tID);
@@ -158,7 +158,12 @@ void TimeSys::RunFrameTasks() {
     for (const auto& [callback, id] : run) RunGuarded(callback, id, "frame task");
 }
 
+double TimeSys::NowMs() const {
+    return std::this_thread::get_id() == mainThread_ ? RealtimeMs() : published_.ms.load();
+}
+
 void TimeSys::Update() {
+    published_.ms.store(RealtimeMs());
     {
         std::lock_guard<std::recursive_mutex> lock(mutex);
         ++frame;

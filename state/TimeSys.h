@@ -1,13 +1,17 @@
 #pragma once
 // The timer service: delayed and repeating work on the main thread, measured in real time since the application
 // started. A task runs in the first frame that starts after it is due, at most once per frame; tasks due in one frame
-// run in the order they were added. Lives on the SDK host (Inst<TimeSys>), so tasks survive scene loads.
+// run in the order they were added. Lives on the SDK host (Inst<TimeSys>), so tasks survive scene loads. Tasks may be
+// added and deleted from any thread; one added from another thread counts from the start of the latest frame.
+#include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "engine/time/Time.h"
 #include "framework/Delegates.h"
 #include "framework/runtime/Inst.h"
 #include "state/TimeType.h"
@@ -59,6 +63,18 @@ public:
     void Update() override;
 
 private:
+    // The frame's real time in ms as the main thread last published it: another thread's AddTimerTask reads this,
+    // never the frame clock, which only the main thread may read while frames run.
+    struct PublishedClock {
+        std::atomic<double> ms;
+        explicit PublishedClock(double now) : ms(now) {}
+        PublishedClock(const PublishedClock& other) : ms(other.ms.load()) {}
+    };
+    double NowMs() const;
+
+    std::thread::id mainThread_ = std::this_thread::get_id();  // components are made on the main thread
+    PublishedClock published_{engine::Time::realtimeSinceStartupAsDouble() * 1000.0};
+
     std::int32_t NextId();
     void RunTimerTasks();
     void RunFrameTasks();

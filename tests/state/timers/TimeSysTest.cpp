@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -41,6 +43,21 @@ protected:
     int frame_ = 0;
     std::vector<std::string> runs_;
 };
+
+// Adds from another thread while frames run: the add must not read the frame clock the main thread is moving (a race
+// that ThreadSanitizer reports), and every task still runs once.
+TEST_F(TimeSysTest, tasks_added_from_another_thread_while_frames_run_all_run) {
+    std::atomic<int> ran{0};
+    std::atomic<bool> added{false};
+    std::thread adder([&] {
+        for (int i = 0; i < 200; ++i) sys_->AddTimerTask(0.0f, Tsrn::Action<>([&ran] { ++ran; }));
+        added = true;
+    });
+    for (int i = 0; i < 400 && !added; ++i) host_.StepFrame();
+    adder.join();
+    host_.StepFrames(2);
+    EXPECT_EQ(ran.load(), 200);
+}
 
 struct ScheduleCase {
     const char* name;
