@@ -75,7 +75,13 @@ float SegBoxSq(const WorldShape& box, Vector3 p, Vector3 q, float& at) {
         }
     }
     cuts[n++] = 1.0f;
-    std::sort(cuts, cuts + n);
+    // At most eight cuts, sorted by insertion: std::sort's unrolled path trips a false -Warray-bounds of GCC 12 at -O2.
+    for (int k = 1; k < n; ++k) {
+        const float c = cuts[k];
+        int j = k;
+        for (; j > 0 && cuts[j - 1] > c; --j) cuts[j] = cuts[j - 1];
+        cuts[j] = c;
+    }
     float best = INFINITY;
     at = 0.0f;
     for (int k = 0; k + 1 < n; ++k) {
