@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -116,13 +117,26 @@ int main(int argc, char** argv) {
         }
         if (arg == "--data-dir" && i + 1 < argc) {
             dataDir = argv[++i];
+            // An empty value would silently mean the player's real data folder.
+            if (dataDir.empty()) {
+                Print("wendrake: --data-dir needs a folder, not an empty text");
+                return 2;
+            }
             continue;
         }
         Print("wendrake: unknown or incomplete option '" + std::string(arg) + "'");
         Usage();
         return 2;
     }
-    if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        if (!std::filesystem::is_directory(dataDir, ec)) {
+            Print("wendrake: --data-dir '" + dataDir + "' is not a folder that can be used or made");
+            return 2;
+        }
+        engine::Application::SetPersistentDataPath(dataDir);
+    }
     // Play differs from run to run unless a seed is given; tests seed both sources themselves.
     const std::int64_t now = seed >= 0 ? seed : engine::GetDeviceClock().NowUnixMs();
     engine::Random::InitState(static_cast<int>(now & 0x7fffffff));
