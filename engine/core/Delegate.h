@@ -1,10 +1,13 @@
 #pragma once
 // Delegate<R(Args...)>: a callback with identity, and DelegateChain<R(Args...)>, an immutable list of them.
 // Identity: a callback made from an object and a member operation equals another made from the same pair (the object
-// known by its anchor for engine objects, by its shared_ptr control block for plain ones, never by a reusable
-// address); a free function equals itself; a closure equals only itself and its copies. Calling a delegate whose
-// target was destroyed or freed does nothing.
+// known by its anchor for engine objects, by its shared_ptr control block and complete object for plain ones, never
+// by a reusable address), whatever pointer type made it: the operation is the function the call reaches (a virtual
+// member resolved on the object). A free function equals itself; a closure equals only itself and its copies.
+// Calling a delegate whose target was destroyed or freed does nothing.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -15,6 +18,60 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+
+namespace delegate_detail {
+
+template <class M>
+struct MemberClass;
+template <class F, class C>
+struct MemberClass<F C::*> {
+    using type = C;
+};
+
+// The code a member function pointer reaches on `object`: the function itself when it is not virtual, the object's
+// virtual-table entry when it is, so a member named through a base and through a derived class is one operation.
+// The Itanium C++ ABI's layout (GCC and Clang): {function or 1 + table offset, this adjustment}; on ARM the virtual
+// flag is the adjustment's low bit instead. An override reached through a base that is not the first (a second
+// interface) sits behind an adjusting thunk, which is its own entry.
+template <class T, class M>
+const void* CalledFunction(T* object, M method) {
+    struct Raw {
+        std::uintptr_t ptr;
+        std::ptrdiff_t adj;
+    };
+    static_assert(sizeof(M) == sizeof(Raw), "member function pointers of another layout");
+    Raw raw;
+    std::memcpy(&raw, &method, sizeof raw);
+#if defined(__arm__) || defined(__aarch64__)
+    const bool isVirtual = (raw.adj & 1) != 0;
+    const std::ptrdiff_t adjust = raw.adj >> 1;
+    const std::uintptr_t slot = raw.ptr;
+#else
+    const bool isVirtual = (raw.ptr & 1) != 0;
+    const std::ptrdiff_t adjust = raw.adj;
+    const std::uintptr_t slot = raw.ptr - 1;
+#endif
+    if (!isVirtual) return reinterpret_cast<const void*>(raw.ptr);
+    using C = typename MemberClass<M>::type;
+    const auto* self = reinterpret_cast<const char*>(static_cast<const C*>(object)) + adjust;
+    const char* table = nullptr;
+    std::memcpy(&table, self, sizeof table);
+    const void* entry = nullptr;
+    std::memcpy(&entry, table + slot, sizeof entry);
+    return entry;
+}
+
+// The complete object a plain target belongs to, whatever base it is seen through.
+template <class T>
+const void* CompleteObject(T* object) {
+    if constexpr (std::is_polymorphic_v<T>) {
+        return dynamic_cast<const void*>(object);
+    } else {
+        return static_cast<const void*>(object);
+    }
+}
+
+}  // namespace delegate_detail
 
 template <class Sig>
 class Delegate;
@@ -44,7 +101,7 @@ public:
     Delegate(T* target, M method) {
         if (target == nullptr || method == nullptr) return;
         engine_ = Ref<Object>(static_cast<Object*>(target));
-        impl_ = std::make_shared<EngineMemberImpl<T, M>>(method);
+        impl_ = std::make_shared<EngineMemberImpl<T, M>>(method, delegate_detail::CalledFunction(target, method));
     }
     template <class T, class M>
         requires(std::is_base_of_v<Object, T> && std::is_member_function_pointer_v<M>)
@@ -57,7 +114,8 @@ public:
         if (target == nullptr || method == nullptr) return;
         plain_ = target;
         plainRaw_ = const_cast<void*>(static_cast<const void*>(target.get()));
-        impl_ = std::make_shared<PlainMemberImpl<T, M>>(method);
+        plainKey_ = delegate_detail::CompleteObject(target.get());
+        impl_ = std::make_shared<PlainMemberImpl<T, M>>(method, delegate_detail::CalledFunction(target.get(), method));
     }
     template <class T, class M>
         requires(std::is_member_function_pointer_v<M>)
@@ -87,8 +145,8 @@ public:
         if (a.impl_ == b.impl_) return true;
         if (!a.impl_ || !b.impl_) return false;
         if (a.engine_.id() != b.engine_.id()) return false;
-        if (a.plainRaw_ != b.plainRaw_) return false;
-        if (a.plainRaw_ != nullptr && (a.plain_.owner_before(b.plain_) || b.plain_.owner_before(a.plain_))) {
+        if (a.plainKey_ != b.plainKey_) return false;
+        if (a.plainKey_ != nullptr && (a.plain_.owner_before(b.plain_) || b.plain_.owner_before(a.plain_))) {
             return false;
         }
         return a.impl_->SameOperation(*b.impl_);
@@ -131,13 +189,19 @@ private:
         mutable F callable;
     };
 
-    template <class T, class M>
-    struct MemberImplBase : Impl {
-        explicit MemberImplBase(M m) : method(m) {}
+    // Member callbacks of any target type compare by the function they reach.
+    struct MemberIdentity : Impl {
+        explicit MemberIdentity(const void* f) : called(f) {}
         bool SameOperation(const Impl& other) const override {
-            auto* same = dynamic_cast<const MemberImplBase*>(&other);
-            return same != nullptr && same->method == method;
+            auto* same = dynamic_cast<const MemberIdentity*>(&other);
+            return same != nullptr && same->called == called;
         }
+        const void* called;
+    };
+
+    template <class T, class M>
+    struct MemberImplBase : MemberIdentity {
+        MemberImplBase(M m, const void* called) : MemberIdentity(called), method(m) {}
         M method;
     };
 
@@ -196,7 +260,8 @@ private:
 
     // What a call reads first sits together at the front.
     std::shared_ptr<const Impl> impl_;
-    void* plainRaw_ = nullptr;
+    void* plainRaw_ = nullptr;     // the target as the member's class sees it, for the call
+    const void* plainKey_ = nullptr;  // the complete object, for identity
     Ref<Object> engine_;
     std::weak_ptr<void> plain_;
 };

@@ -38,6 +38,68 @@ TEST(Delegate, member_callbacks_equal_by_object_and_operation) {
     EXPECT_FALSE(Delegate<void()>(&e1, &EngineCounter::Hit) == Delegate<void()>(&e2, &EngineCounter::Hit));
 }
 
+// Bases and interfaces for the identity cases: Padding first, so Shape and Ticks sit at other addresses than the
+// complete object.
+struct Padding {
+    virtual ~Padding() = default;
+    int pad = 0;
+};
+struct Shape {
+    virtual ~Shape() = default;
+    virtual void Draw() { hits += 10; }
+    void Count() { ++hits; }
+    int hits = 0;
+};
+struct Ticks {
+    virtual ~Ticks() = default;
+    virtual void Tick() = 0;
+};
+struct Square : Padding, Shape, Ticks {
+    void Tick() override { ++ticks; }
+    int ticks = 0;
+};
+// An override in a class whose first base declares the member.
+struct Circle : Shape {
+    void Draw() override { ++hits; }
+};
+struct EngineShape : Object {
+    virtual void Draw() { ++hits; }
+    void Count() { hits += 10; }
+    int hits = 0;
+};
+struct EngineCircle : EngineShape {
+    void Draw() override { hits += 100; }
+};
+
+// One object and one operation make equal callbacks whatever pointer type made them.
+TEST(Delegate, identity_does_not_depend_on_the_pointer_type_used) {
+    auto square = std::make_shared<Square>();
+    const std::shared_ptr<Shape> asShape = square;
+    const std::shared_ptr<Ticks> asTicks = square;
+    EXPECT_EQ(Delegate<void()>(square, &Square::Count), Delegate<void()>(asShape, &Shape::Count));  // non-virtual
+    EXPECT_EQ(Delegate<void()>(square, &Square::Draw), Delegate<void()>(asShape, &Shape::Draw));    // virtual
+    EXPECT_EQ(Delegate<void()>(square, &Ticks::Tick), Delegate<void()>(asTicks, &Ticks::Tick));     // interface
+    EXPECT_FALSE(Delegate<void()>(asShape, &Shape::Draw) == Delegate<void()>(asShape, &Shape::Count));
+    EXPECT_FALSE(Delegate<void()>(asTicks, &Ticks::Tick) == Delegate<void()>(asShape, &Shape::Draw));
+
+    auto circle = std::make_shared<Circle>();
+    const std::shared_ptr<Shape> circleShape = circle;
+    const Delegate<void()> derived(circle, &Circle::Draw);
+    EXPECT_EQ(derived, Delegate<void()>(circleShape, &Shape::Draw));  // both reach Circle::Draw
+    DelegateChain<void()> chain;
+    chain += derived;
+    chain -= Delegate<void()>(circleShape, &Shape::Draw);
+    EXPECT_TRUE(chain.empty());
+    EXPECT_FALSE(derived == Delegate<void()>(std::make_shared<Circle>(), &Circle::Draw));
+
+    EngineCircle engine;
+    EngineShape* base = &engine;
+    EXPECT_EQ(Delegate<void()>(&engine, &EngineCircle::Draw), Delegate<void()>(base, &EngineShape::Draw));
+    EXPECT_EQ(Delegate<void()>(&engine, &EngineCircle::Count), Delegate<void()>(base, &EngineShape::Count));
+    Delegate<void()>(base, &EngineShape::Draw)();
+    EXPECT_EQ(engine.hits, 100);  // the override runs
+}
+
 TEST(Delegate, closure_equals_only_itself_and_its_copies) {
     int n = 0;
     auto f = [&n] { ++n; };
