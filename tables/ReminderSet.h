@@ -1,5 +1,5 @@
 #pragma once
-// One row of the ReminderSet table: a tip; row id is the tip number.
+// One row of the ReminderSet table: a tip; a row's position is its tip number.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,7 +7,6 @@
 #include "engine/json/Members.h"
 
 struct ReminderSet {
-    std::int32_t id = 0;
     std::int32_t Tip_timing = 0;
     float Tip_value = 0;
     std::optional<std::string> Tip_Chinese;
@@ -18,8 +17,7 @@ struct ReminderSet {
     std::int32_t tip_type = 0;
 
     static void DescribeMembers(engine::json::Members<ReminderSet>& m) {
-        m.Field("id", &ReminderSet::id)
-            .Field("Tip_timing", &ReminderSet::Tip_timing)
+        m.Field("Tip_timing", &ReminderSet::Tip_timing)
             .Field("Tip_value", &ReminderSet::Tip_value)
             .Field("Tip_Chinese", &ReminderSet::Tip_Chinese)
             .Field("Tip_English", &ReminderSet::Tip_English)

@@ -15,7 +15,6 @@ public:
 
     // One accessor per column: row `row`'s value; a row outside the table is reported and reads as 0 or
     // absent text.
-    std::int32_t id(std::int32_t row) const { return At(row, &ReminderSet::id); }
     std::int32_t Tip_timing(std::int32_t row) const { return At(row, &ReminderSet::Tip_timing); }
     float Tip_value(std::int32_t row) const { return At(row, &ReminderSet::Tip_value); }
     const std::optional<std::string>& Tip_Chinese(std::int32_t row) const { return At(row, &ReminderSet::Tip_Chinese); }

@@ -108,8 +108,9 @@ TEST_F(LanguageTable, names_and_tips_translate_what_their_tables_say) {
     const LangRescousList& lang = LangRescousList::inst();
     ASSERT_GE(lang.DataCount(), kHighestText);
     auto english = [&](std::int32_t text) { return lang.en(text - 1).value_or(""); };
-    for (const auto& tip : ReminderSetList::inst().Rows())
-        EXPECT_EQ(english(tip->id + 166), tip->Tip_English.value_or("")) << "tip " << tip->id;
+    const auto tips = ReminderSetList::inst().Rows();
+    for (std::size_t n = 0; n < tips.size(); ++n)  // a row's position is its tip number
+        EXPECT_EQ(english(static_cast<std::int32_t>(n) + 166), tips[n]->Tip_English.value_or("")) << "tip " << n;
     for (const auto& gift : GiftFragmentRescouseList::inst().Rows())
         EXPECT_EQ(english(gift->Id + 95), gift->Name.value_or("")) << "gift " << gift->Id;
     const auto skins = TabelSkinList::inst().Rows();

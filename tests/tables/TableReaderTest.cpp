@@ -12,7 +12,10 @@
 #include "engine/log/Debug.h"
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
+#include "engine/json/JsonReader.h"
 #include "tables/CashTargetList.h"
+#include "tables/LevelRecords.h"
+#include "tables/ReminderSetList.h"
 #include "tables/ShootingDesignList.h"
 #include "tables/key_userList.h"
 #include "tests/tables/TablesFixture.h"
@@ -105,6 +108,45 @@ TEST_F(ReaderTest, missing_members_read_as_zero_and_absent_text) {
     EXPECT_FALSE(t.shoot_accelerate(0).has_value());
     ASSERT_TRUE(t.Barrier_HP(0).has_value());  // present and empty differ
     EXPECT_EQ(*t.Barrier_HP(0), "");
+}
+
+// Tips are numbered by position: a text whose rows still carry an "id" member reads, and the member is skipped.
+TEST_F(ReaderTest, tip_rows_with_an_id_member_skip_it) {
+    const auto load = ReminderSetList::FromText(R"({"list":[{"id":7,"Tip_timing":2,"Tip_English":"a"},{"id":3}]})");
+    ASSERT_TRUE(load.ok());
+    ASSERT_EQ(load.reader->DataCount(), 2);
+    EXPECT_EQ(load.reader->RowAt(0)->Tip_timing, 2);
+    EXPECT_EQ(load.reader->RowAt(0)->Tip_English, "a");
+    EXPECT_EQ(std::count_if(load.skipped.begin(), load.skipped.end(),
+                            [](const std::string& path) { return path.ends_with("id"); }),
+              2);  // skipped in both rows
+}
+
+// The level records declared without a table read from stored or remote texts like any row.
+TEST(LevelRecords, each_record_reads_its_members) {
+    const auto god = engine::json::FromJson<GodModeBean>(R"({"up":1,"down":2,"downInGod":3,"show":4,"warn":5})");
+    ASSERT_TRUE(god.value);
+    EXPECT_EQ(god.value->downInGod, 3);
+    EXPECT_EQ(god.value->warn, 5);
+    const auto infinite = engine::json::FromJson<InfiniteLevelBean>(R"({"id":9,"tower":[1,2],"mode":[3]})");
+    ASSERT_TRUE(infinite.value);
+    EXPECT_EQ(infinite.value->tower, (std::vector<std::int32_t>{1, 2}));
+    const auto manual = engine::json::FromJson<ManuLevelBean>(R"({"id":1,"style":2,"modelId":[4,5],"tower":6,"mode":7})");
+    ASSERT_TRUE(manual.value);
+    EXPECT_EQ(manual.value->modelId, (std::vector<std::int32_t>{4, 5}));
+    EXPECT_EQ(manual.value->mode, 7);
+    const auto mode = engine::json::FromJson<LevelModeBean>(
+        R"({"id":1,"vehicle":[1],"speed":[2,3],"orientation":[-1],"regulation":[0],"mode":4})");
+    ASSERT_TRUE(mode.value);
+    EXPECT_EQ(mode.value->speed, (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(mode.value->orientation, (std::vector<std::int32_t>{-1}));
+    const auto autoMode = engine::json::FromJson<AutoModeBean>(R"({"fail":1,"down":2,"up":3,"mode":4})");
+    ASSERT_TRUE(autoMode.value);
+    EXPECT_EQ(autoMode.value->fail, 1);
+    const auto goal = engine::json::FromJson<GoalBean>(R"({"id":2,"rate":0.5,"goalLow":1.25,"goalHigh":3,"radix":10})");
+    ASSERT_TRUE(goal.value);
+    EXPECT_FLOAT_EQ(goal.value->goalLow, 1.25f);
+    EXPECT_FLOAT_EQ(goal.value->radix, 10.0f);
 }
 
 TEST_F(ReaderTest, missing_resource_is_cached_without_rows_and_without_a_log_line) {

@@ -120,10 +120,10 @@ def check_against_tables(rows):
 
     tips = table("ReminderSet")
     if tips is not None:
-        for tip in tips:
-            n = tip["id"] + 166
+        for number, tip in enumerate(tips):  # a row's position is its tip number
+            n = number + 166
             if en(n) != tip["Tip_English"]:
-                fail(f"text {n}", f"English {en(n)!r} is not tip {tip['id']}'s {tip['Tip_English']!r}")
+                fail(f"text {n}", f"English {en(n)!r} is not tip {number}'s {tip['Tip_English']!r}")
     gifts = table("GiftFragmentRescouse")
     if gifts is not None:
         for gift in gifts:

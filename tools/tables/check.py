@@ -466,13 +466,11 @@ def check_targets(t):
 def check_reminders(t, icons):
     rows = t["ReminderSet"]
     if len(rows) != 22:
-        fail("ReminderSet", f"{len(rows)} rows; exactly 22, ids 0 to 21")
+        fail("ReminderSet", f"{len(rows)} rows; exactly 22, tips 0 to 21")
     seen = set()
     token = re.compile(r"\\[A-Za-z_]+%?")
     for r, row in enumerate(rows):
         where = f"ReminderSet[{r}]"
-        if row["id"] != r:
-            fail(where, "row index is the tip id")
         text = row["Tip_English"]
         if not text.strip():
             fail(where, "Tip_English is not empty")
@@ -597,16 +595,16 @@ def check_language(t, reminders):
         for code, _ in LANG_COLUMNS[2:]:
             if isinstance(row.get(code), str) and not row[code].strip():
                 fail(f"{LANG_TABLE}[{r}]", f"{code} is empty")
-    # Text id + 166 is the localised form of tip id: it keeps the tip's placeholders.
+    # Text n + 166 is the localised form of tip n (the row's position): it keeps the tip's placeholders.
     token = re.compile(r"\\[A-Za-z_]+%?")
-    for tip in reminders:
-        r = tip["id"] + 165
+    for number, tip in enumerate(reminders):
+        r = number + 165
         if r >= len(rows):
             continue
         want = sorted(token.findall(tip["Tip_English"]))
         for code, _ in LANG_COLUMNS[2:]:
             if isinstance(rows[r].get(code), str) and sorted(token.findall(rows[r][code])) != want:
-                fail(f"{LANG_TABLE}[{r}] {code}", f"keeps the placeholders of tip {tip['id']}")
+                fail(f"{LANG_TABLE}[{r}] {code}", f"keeps the placeholders of tip {number}")
 
 
 # ---------------------------------------------------------------- defaults

@@ -279,10 +279,11 @@ def reminder_rows():
         (13, 0.0, "示例：\\player_ad 集齐了\\real_prize", "Sample: \\player_ad completed the \\real_prize gift!",
          0, False, 3),
     ]
-    return [{"id": i, "Tip_timing": timing, "Tip_value": value, "Tip_Chinese": zh, "Tip_English": en,
+    # A row's position is its tip number.
+    return [{"Tip_timing": timing, "Tip_value": value, "Tip_Chinese": zh, "Tip_English": en,
              "percent_show": percent, "tip_icon_robux": ROBUX_ICON if icons else "",
              "tip_icon_cash": CASH_ICON if icons else "", "tip_type": kind}
-            for i, (timing, value, zh, en, percent, icons, kind) in enumerate(tips)]
+            for (timing, value, zh, en, percent, icons, kind) in tips]
 
 
 def score_chest_rows():

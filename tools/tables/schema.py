@@ -34,7 +34,7 @@ TABLES = {
                   ("Mul_weight_list", "t")],
     "CashTarget": [("id", "i"), ("withdrawUSD", "i"), ("resType", "t"), ("totalAmount", "i")],
     "RobuxTarget": [("id", "i"), ("withdrawUSD", "i"), ("resType", "t"), ("totalAmount", "i"), ("hot", "t")],
-    "ReminderSet": [("id", "i"), ("Tip_timing", "i"), ("Tip_value", "f"), ("Tip_Chinese", "t"), ("Tip_English", "t"),
+    "ReminderSet": [("Tip_timing", "i"), ("Tip_value", "f"), ("Tip_Chinese", "t"), ("Tip_English", "t"),
                     ("percent_show", "i"), ("tip_icon_robux", "t"), ("tip_icon_cash", "t"), ("tip_type", "i")],
     "ScoreChestRewardConfig": [("ID", "i"), ("Score", "i"), ("CoinReward", "i"), ("CashReward", "f"),
                                ("DiamondReward", "i")],
