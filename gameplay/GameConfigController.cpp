@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/app/DeviceBridge.h"
 #include "engine/log/Debug.h"
 #include "engine/text/NumberFormat.h"
 #include "framework/random/Num.h"
 #include "framework/runtime/Singleton.h"
 #include "gameplay/SceneContent.h"
 #include "services/StatisticsUtils.h"
+#include "services/Utils.h"
 #include "state/Tips.h"
 #include "tables/AppearanceControlList.h"
 #include "tables/CashTargetList.h"
@@ -66,17 +66,6 @@ std::string_view Or(const std::optional<std::string>& text) {
     return text ? std::string_view(*text) : std::string_view();
 }
 
-std::string DeviceLanguage() {
-    auto locale = engine::GetDeviceBridge().Locale();
-    if (!locale) {
-        engine::Debug::LogError("GetLauguage error " + locale.error());
-        return "CN";
-    }
-    std::string language = locale.value().language;
-    for (char& c : language)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return language.empty() ? std::string("CN") : language;
-}
 
 // Built-in rows for a table that the level build indexes but that has no rows: a plain level that can be played.
 std::shared_ptr<Template> NeutralRow(Template*) {
@@ -167,7 +156,7 @@ GameConfigController::GameConfigController(Seams seams) : seams_(std::move(seams
             }
         };
     }
-    if (!seams_.language) seams_.language = DeviceLanguage;
+    if (!seams_.language) seams_.language = &Utils::GetLauguage;
 
     // The holders share the readers' row lists, not copies.
     SCCL.list = SceneColorConfigList::inst().list;
