@@ -159,7 +159,8 @@ std::vector<std::uint8_t> Wav(int format, int channels, int rate, int bits, cons
     std::vector<std::uint8_t> out;
     auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
     auto put16 = [&](std::uint16_t v) { out.push_back(static_cast<std::uint8_t>(v)); out.push_back(static_cast<std::uint8_t>(v >> 8)); };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    // Byte by byte: inserting the range trips a false -Wstringop-overflow of GCC 12 at -O2.
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i])); };
     tag("RIFF");
     put32(static_cast<std::uint32_t>(36 + data.size()));
     tag("WAVE");

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,8 +212,15 @@ struct Shared : std::enable_shared_from_this<Shared> {
 // A plain target given by pointer is known by its shared owner: once it is freed its runners stop touching it, and a
 // new object built at the very same address finds none of them.
 TEST_F(Delays, a_new_plain_object_at_a_freed_ones_address_finds_no_old_runner) {
-    std::optional<Shared> slot;  // the same storage for both objects, so the address is reused for sure
-    auto own = [&slot] { return std::shared_ptr<Shared>(&slot.emplace(), [](Shared*) {}); };
+    // The same storage for both objects, so the address is reused for sure.
+    union Slot {
+        Slot() {}
+        ~Slot() {}
+        Shared object;
+    } slot;
+    auto own = [&slot] {
+        return std::shared_ptr<Shared>(std::construct_at(&slot.object), [](Shared* s) { std::destroy_at(s); });
+    };
     std::shared_ptr<Shared> owner = own();
     Shared* first = owner.get();
     int runs = 0;
@@ -230,8 +236,7 @@ TEST_F(Delays, a_new_plain_object_at_a_freed_ones_address_finds_no_old_runner) {
     }));
     host.StepFrame();
     ASSERT_EQ(runs, 1);
-    owner.reset();
-    slot.reset();
+    owner.reset();  // destroys the first object
     owner = own();
     ASSERT_EQ(owner.get(), first);
     host.StepFrames(10);
