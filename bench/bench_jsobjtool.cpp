@@ -1,6 +1,7 @@
 // The framework writer's stored layout (JsObjTool.ToJs) of a record with 100 members, against nlohmann's dump of
 // the same data as an ordered_json tree, measured side by side in each iteration. Counter `ratio_vs_dump` is the
-// writer's time over the dump's.
+// writer's time over the dump's. BM_DeepRead reads 500 levels of {"next": ...} (about 58 KB) with the framework
+// reader and with the engine reader in the same iteration; counter `ratio_vs_engine` (target: at most 3).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/Members.h"
 #include "framework/json/JsObjTool.h"
+#include "framework/json/JsonObject.h"
 
 namespace {
 
@@ -447,6 +449,30 @@ void Run(benchmark::State& state, bool setJsFormat) {
     state.counters["ratio_vs_dump"] = theirs > 0 ? ours / theirs : 0.0;
 }
 
+void BM_DeepRead(benchmark::State& state) {
+    // Wide enough per level that the text is about 58 KB, below the readers' 512-level limit.
+    std::string text;
+    const std::string filler = R"("pad":"................................................................................................",)";
+    for (int i = 0; i < 500; ++i) text += "{" + filler + "\"next\":";
+    text += "{}";
+    for (int i = 0; i < 500; ++i) text += "}";
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        Tsrn::JsonObject tree(text);
+        benchmark::DoNotOptimize(tree.jsonType);
+        const auto t1 = Clock::now();
+        engine::json::ParseResult parsed = engine::json::Parse(text);
+        benchmark::DoNotOptimize(parsed.ok);
+        const auto t2 = Clock::now();
+        ours += Ns(t1 - t0);
+        theirs += Ns(t2 - t1);
+        state.SetIterationTime(Ns(t1 - t0) * 1e-9);
+    }
+    state.counters["ratio_vs_engine"] = theirs > 0 ? ours / theirs : 0.0;
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
 void BM_ToJsStoredLayout(benchmark::State& state) { Run(state, true); }
 void BM_ToJsCompact(benchmark::State& state) { Run(state, false); }
 
@@ -454,5 +480,6 @@ void BM_ToJsCompact(benchmark::State& state) { Run(state, false); }
 
 BENCHMARK(BM_ToJsStoredLayout)->UseManualTime();
 BENCHMARK(BM_ToJsCompact)->UseManualTime();
+BENCHMARK(BM_DeepRead)->UseManualTime();
 
 BENCHMARK_MAIN();

@@ -169,35 +169,64 @@ void SplitElements(std::string_view t, std::size_t rank,
     }
 }
 
+constexpr std::uint32_t kNoMatch = std::numeric_limits<std::uint32_t>::max();
+
+// For every bracket that opens outside quoted text, the position of the bracket that closes it (counting brackets of
+// either shape, as the splitters do); kNoMatch elsewhere. One pass over the root text serves every level.
+std::vector<std::uint32_t> BracketMatches(std::string_view t) {
+    std::vector<std::uint32_t> matches(t.size(), kNoMatch);
+    if (t.size() >= kNoMatch) return {};  // beyond the index's range: every level scans for itself
+    std::vector<std::uint32_t> open;
+    QuoteScan q;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (q.InText(c)) continue;
+        if (c == '{' || c == '[') {
+            open.push_back(static_cast<std::uint32_t>(i));
+        } else if ((c == '}' || c == ']') && !open.empty()) {
+            matches[open.back()] = static_cast<std::uint32_t>(i);
+            open.pop_back();
+        }
+    }
+    return matches;
+}
+
 // Calls `member(name, valueText)` for each member of an object text; `badKey(key)` for a key too short to be quoted.
-void SplitMembers(std::string_view t, const std::function<void(std::string, std::string_view)>& member,
+// Key and value are spans of `t` (the value without its ':'). With `matches` (the root text's bracket matches, `t`
+// starting at `offset` in it) a nested value is passed over in one step instead of scanned.
+void SplitMembers(std::string_view t, const std::vector<std::uint32_t>* matches, std::size_t offset,
+                  const std::function<void(std::string, std::string_view)>& member,
                   const std::function<void(const std::string&)>& badKey) {
     long n = 0;
     bool v = false;
-    std::string key, value;
+    std::size_t keyStart = 1;
+    std::size_t colon = 0;
     QuoteScan q;
     for (std::size_t i = 1; i < t.size(); ++i) {
         const char c = t[i];
-        if (q.InText(c)) {
-            (v ? value : key) += c;
-            continue;
+        if (q.InText(c)) continue;
+        if (c == '{' || c == '[') {
+            if (n == 0 && matches != nullptr && offset + i < matches->size()) {
+                const std::uint32_t close = (*matches)[offset + i];
+                if (close != kNoMatch && close - offset < t.size()) {
+                    i = close - offset;  // the whole nested value belongs to the key or value span
+                    continue;
+                }
+            }
+            ++n;
         }
-        if (c == '{' || c == '[') ++n;
-        if (n == 0 && c == ':') v = true;
-        if (!v) {
-            key += c;
-        } else if (n > 0) {
-            value += c;
-        } else if (c == ',' || (c == '}' && !value.empty())) {
+        if (n == 0 && c == ':' && !v) {
+            v = true;
+            colon = i;
+        }
+        if (v && n <= 0 && (c == ',' || c == '}')) {
+            const std::string_view key = t.substr(keyStart, colon - keyStart);
             if (key.size() < 2)
-                badKey(key);
+                badKey(std::string(key));
             else
-                member(key.substr(1, key.size() - 2), std::string_view(value).substr(1));
-            key.clear();
-            value.clear();
+                member(std::string(key.substr(1, key.size() - 2)), t.substr(colon + 1, i - colon - 1));
+            keyStart = i + 1;
             v = false;
-        } else {
-            value += c;
         }
         if (c == '}' || c == ']') --n;
     }
@@ -620,12 +649,63 @@ bool JsonObject::SaveJs(const std::string& path) {
 
 JsonObject::JsonObject(std::string_view js) : JsonObject(js, Depth{0}) {}
 
-JsonObject::JsonObject(std::string_view js, Depth depth) { ReadUntyped(JsObjTool::ClearJsFormat(js), depth.value); }
+namespace {
+// Sets a node's reading context for the time it reads (the matches belong to the root's read and die with it).
+class ReadingPart {
+public:
+    ReadingPart(const std::vector<std::uint32_t>*& matches, std::size_t& offset, const std::vector<std::uint32_t>* m,
+                std::size_t o)
+        : matches_(matches), offset_(offset) {
+        matches_ = m;
+        offset_ = o;
+    }
+    ~ReadingPart() {
+        matches_ = nullptr;
+        offset_ = 0;
+    }
+    ReadingPart(const ReadingPart&) = delete;
+    ReadingPart& operator=(const ReadingPart&) = delete;
+
+private:
+    const std::vector<std::uint32_t>*& matches_;
+    std::size_t& offset_;
+};
+}  // namespace
+
+JsonObject::Depth JsonObject::ChildDepth(std::string_view part, int depth) const {
+    // Parts handed to children are spans of this node's text, itself the root text's span at offset_.
+    const auto begin = reinterpret_cast<std::uintptr_t>(jsBuilder.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(part.data());
+    const bool inside = matches_ != nullptr && at >= begin && at + part.size() <= begin + jsBuilder.size();
+    if (!inside) return Depth{depth + 1};
+    return Depth{depth + 1, matches_, offset_ + static_cast<std::size_t>(at - begin)};
+}
+
+// The root clears the layout once and indexes its brackets; a part of it is cleared already.
+JsonObject::JsonObject(std::string_view js, Depth depth) {
+    std::string cleared = depth.matches != nullptr ? std::string(js) : JsObjTool::ClearJsFormat(js);
+    std::vector<std::uint32_t> own;
+    if (depth.matches == nullptr) {
+        own = BracketMatches(cleared);
+        depth.matches = &own;
+        depth.offset = 0;
+    }
+    const ReadingPart reading(matches_, offset_, depth.matches, depth.offset);
+    ReadUntyped(std::move(cleared), depth.value);
+}
 
 JsonObject::JsonObject(std::string_view js, const TypeInfo& type) : JsonObject(js, type, Depth{0}) {}
 
 JsonObject::JsonObject(std::string_view js, const TypeInfo& type, Depth depth) {
-    ReadTyped(JsObjTool::ClearJsFormat(js), type, depth.value);
+    std::string cleared = depth.matches != nullptr ? std::string(js) : JsObjTool::ClearJsFormat(js);
+    std::vector<std::uint32_t> own;
+    if (depth.matches == nullptr) {
+        own = BracketMatches(cleared);
+        depth.matches = &own;
+        depth.offset = 0;
+    }
+    const ReadingPart reading(matches_, offset_, depth.matches, depth.offset);
+    ReadTyped(std::move(cleared), type, depth.value);
 }
 
 bool JsonObject::ReadValueText(std::string cleared) {
@@ -683,7 +763,7 @@ void JsonObject::SplitUntypedElements(std::size_t rank, int depth) {
     if (!TakeShape(rank, nullptr)) return;
     bool outside = false;
     SplitElements(jsBuilder, rank, [&](std::span<const std::int32_t> idxs, std::string_view text) {
-        auto child = std::make_shared<JsonObject>(JsonObject(text, Depth{depth + 1}));
+        auto child = std::make_shared<JsonObject>(JsonObject(text, ChildDepth(text, depth)));
         if (auto* slot = array->Item(idxs))
             *slot = std::move(child);
         else
@@ -694,13 +774,13 @@ void JsonObject::SplitUntypedElements(std::size_t rank, int depth) {
 
 void JsonObject::SplitUntypedMembers(int depth) {
     SplitMembers(
-        jsBuilder,
+        jsBuilder, matches_, offset_,
         [&](std::string name, std::string_view text) {
             if (dic->contains(name)) {
                 OnError.Send("\n Repeated Json Key : (" + name + ")\n");
                 return;
             }
-            dic->try_emplace(name, std::make_shared<JsonObject>(JsonObject(text, Depth{depth + 1})));
+            dic->try_emplace(name, std::make_shared<JsonObject>(JsonObject(text, ChildDepth(text, depth))));
         },
         [](const std::string& key) { OnError.Send("\n Bad Json Key : (" + key + ")\n"); });
 }
@@ -745,7 +825,7 @@ void JsonObject::ReadArrayTyped(const TypeInfo& t, int depth) {
         const TypeInfo& e = t.Element();
         bool outside = false;
         SplitElements(jsBuilder, t.rank, [&](std::span<const std::int32_t> idxs, std::string_view text) {
-            auto child = std::make_shared<JsonObject>(JsonObject(text, e, Depth{depth + 1}));
+            auto child = std::make_shared<JsonObject>(JsonObject(text, e, ChildDepth(text, depth)));
             const std::ptrdiff_t flat = array->Flat(idxs);
             if (flat < 0) {
                 outside = true;
@@ -767,11 +847,13 @@ void JsonObject::ReadArrayTyped(const TypeInfo& t, int depth) {
     SplitElements(jsBuilder, 1, [&](std::span<const std::int32_t> idxs, std::string_view text) {
         std::shared_ptr<JsonObject> child;
         if (t.kind == Kind::List) {
-            child = std::make_shared<JsonObject>(JsonObject(text, t.Element(), Depth{depth + 1}));
+            child = std::make_shared<JsonObject>(JsonObject(text, t.Element(), ChildDepth(text, depth)));
             AddElement(t, *child);
         } else {
             child = std::make_shared<JsonObject>();
-            child->ReadPair(JsObjTool::ClearJsFormat(text), t, depth + 1);
+            const Depth part = ChildDepth(text, depth);
+            const ReadingPart reading(child->matches_, child->offset_, part.matches, part.offset);
+            child->ReadPair(part.matches != nullptr ? std::string(text) : JsObjTool::ClearJsFormat(text), t, depth + 1);
             AddPair(t, *child, true, depth + 1);
         }
         if (auto* slot = array->Item(idxs)) *slot = std::move(child);
@@ -830,7 +912,7 @@ void JsonObject::AddPair(const TypeInfo& map, JsonObject& pair, bool fromText, i
 
 void JsonObject::ReadMembersTyped(const std::vector<Slot>& slots, int depth) {
     SplitMembers(
-        jsBuilder,
+        jsBuilder, matches_, offset_,
         [&](std::string name, std::string_view text) {
             const Slot* slot = FindSlot(slots, name);
             if (slot == nullptr) {
@@ -841,7 +923,7 @@ void JsonObject::ReadMembersTyped(const std::vector<Slot>& slots, int depth) {
                 OnError.Send("\n Repeated Json Key : (" + name + ")\n");
                 return;
             }
-            dic->try_emplace(name, std::make_shared<JsonObject>(JsonObject(text, *slot->type, Depth{depth + 1})));
+            dic->try_emplace(name, std::make_shared<JsonObject>(JsonObject(text, *slot->type, ChildDepth(text, depth))));
         },
         [](const std::string& key) { OnError.Send("\n Bad Json Key : (" + key + ")\n"); });
 }

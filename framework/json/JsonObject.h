@@ -125,9 +125,14 @@ public:
     }
 
 private:
+    // A node read as part of a larger text: its depth, and (for a part) the bracket matches of the root text and where
+    // the part starts in it, so no level scans what an inner level scans again.
     struct Depth {
         int value = 0;
+        const std::vector<std::uint32_t>* matches = nullptr;
+        std::size_t offset = 0;
     };
+    Depth ChildDepth(std::string_view part, int depth) const;
     JsonObject(std::string_view js, Depth depth);
     JsonObject(std::string_view js, const engine::json::TypeInfo& type, Depth depth);
 
@@ -159,6 +164,9 @@ private:
     void ConvertObject(const engine::json::TypeInfo& t, bool fromText, int depth);
     void JsToVle(const engine::json::TypeInfo& type);
 
+    // While this node reads from text: the root text's bracket matches and where this node's text starts in it.
+    const std::vector<std::uint32_t>* matches_ = nullptr;
+    std::size_t offset_ = 0;
     bool sourceArray_ = false;  // built from a rank-n array: element nodes are remade from it at every write
     bool fromText_ = false;     // a value node read from text
     char quote_ = 0;            // the quote its value text was read with

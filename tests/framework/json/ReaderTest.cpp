@@ -62,6 +62,29 @@ TEST(FrameworkReader, gift_lists_read_back_from_the_writer_except_whitespace_in_
     EXPECT_EQ(JsObjTool::GetObj<std::vector<GiftFragment>>(JsObjTool::ToJs(odd)), odd);
 }
 
+// Deep nesting is split once per level from one index of the whole text: every level still gets its own members,
+// quoted brackets stay text, and the compact text comes back whole.
+TEST(FrameworkReader, deep_nesting_reads_every_level) {
+    std::string text;
+    for (int i = 0; i < 500; ++i) text += R"({"s":"{[",)" "\"next\":";
+    text += R"({"n":7})";
+    for (int i = 0; i < 500; ++i) text += "}";
+    Messages messages;
+    JsonObject tree(" " + text + " ");
+    const JsonObject* node = &tree;
+    for (int i = 0; i < 500 && node != nullptr; ++i) {
+        ASSERT_EQ(node->jsonType, JsonObject::Obj) << "level " << i;
+        ASSERT_EQ(node->dic->size(), 2u) << "level " << i;
+        const auto* next = node->dic->get("next");
+        node = next != nullptr ? next->get() : nullptr;
+    }
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->dic->get("n"), nullptr);
+    EXPECT_EQ((*node->dic->get("n"))->Js(), "7");
+    EXPECT_EQ(tree.Js(), text);
+    EXPECT_TRUE(messages.got.empty());
+}
+
 TEST(FrameworkReader, missing_members_keep_their_made_values_with_one_lost_message_each) {
     Messages msgs;
     auto h = JsObjTool::GetObj<Holder>("{}");
