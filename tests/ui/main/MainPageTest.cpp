@@ -93,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkipButton,
 std::shared_ptr<TableRows<ReminderSet>> ReminderRows(int count, float step) {
     auto rows = std::make_shared<TableRows<ReminderSet>>();
     for (int id = 0; id < count; ++id) {
-        auto row = std::make_shared<ReminderSet>();
-        row->id = id;
+        auto row = std::make_shared<ReminderSet>();  // its position is its tip number
         row->Tip_value = step * static_cast<float>(id);
         rows->push_back(row);
     }
