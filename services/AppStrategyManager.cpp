@@ -12,7 +12,7 @@ const StrategyManager::Callback& AppStrategyManager::updateCallback() {
 }
 
 std::shared_ptr<AdTypeIntervalConfig> AppStrategyManager::GetAdTypeIntervalConfig() {
-    StrategyManager* strategies = StrategyManager::Instance();
+    StrategyManager* strategies = StrategyManager::Existing();
     if (strategies == nullptr) return nullptr;
     adTypeIntervalConfig = strategies->getStrategyFirstConfig<AdTypeIntervalConfig>(StrategyConstant::FUN_ID_AD_TYPE);
     return adTypeIntervalConfig;

@@ -30,7 +30,7 @@ public:
     template <class T>
     std::vector<std::shared_ptr<T>> getAppStrategyConfig(std::int32_t funId, std::int64_t userType) {
         std::vector<std::shared_ptr<T>> kept;
-        StrategyManager* strategies = StrategyManager::Instance();
+        StrategyManager* strategies = StrategyManager::Existing();
         if (strategies == nullptr) return kept;
         strategies->registerStrategy(updateCallback(), {funId});
         for (auto& record : strategies->getStrategyConfig<T>(funId)) {

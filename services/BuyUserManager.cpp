@@ -102,7 +102,7 @@ void BuyUserManager::updateMain() {
     SpUtils::set("creative_id", creative_id);
     SpUtils::set("creative_name", creative_name);
     if (isNeedUpdateStrategy) {
-        if (StrategyManager* strategies = StrategyManager::Instance()) {
+        if (StrategyManager* strategies = StrategyManager::Existing()) {
             strategies->isStrategyGetOnce = false;
             StrategySdk::GetInstance().setUtmSource(channel);
             strategies->update(true);

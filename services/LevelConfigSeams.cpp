@@ -53,7 +53,7 @@ void LevelConfigSeams::Install() {
         return values;
     };
     seams.remoteTables = []() -> std::optional<GameConfigController::RemoteTables> {
-        StrategyManager* strategies = StrategyManager::Instance();
+        StrategyManager* strategies = StrategyManager::Existing();
         if (strategies == nullptr) return std::nullopt;
         auto record = strategies->getStrategyFirstConfig<AppTableConfig>(StrategyConstant::FUN_ID_TABLES);
         if (!record) return std::nullopt;

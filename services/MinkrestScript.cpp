@@ -162,7 +162,7 @@ void MinkrestScript::Start() {
 }
 
 bool MinkrestScript::isReady() const {
-    const StrategyManager* strategies = StrategyManager::Instance();
+    const StrategyManager* strategies = StrategyManager::Existing();
     return UploadHooks::OnlineTablesReady() && BuyUserManager::getInstance().isInit && strategies != nullptr &&
            strategies->isStrategyGetOnce;
 }

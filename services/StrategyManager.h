@@ -20,6 +20,7 @@
 #include "engine/json/Json.h"
 #include "framework/Delegates.h"
 #include "framework/runtime/Inst.h"
+#include "framework/runtime/InstHost.h"
 #include "services/StrategyBean.h"
 #include "services/StrategyListener.h"
 
@@ -50,6 +51,9 @@ public:
     std::int64_t mStartUpdateTime = 0;
     std::string mTmpStrategyAB;
     bool mInited = false;  // init() ran
+
+    // The manager once the SDK host exists; null, silently, before (readers may ask early).
+    static StrategyManager* Existing() { return Tsrn::InstHost::Read() != nullptr ? Instance() : nullptr; }
 
     void addId(const std::vector<std::int32_t>& ids);
     void init(const std::string& appkey, const std::vector<std::int32_t>& ids);

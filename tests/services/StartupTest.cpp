@@ -166,3 +166,18 @@ TEST(Facade, DynamicPropertiesFollowTheUserType) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Facade, EventsBeforeTheSdkHostExistsLogNoError) {
+    engine::testing::HeadlessHost host;
+    engine::Debug::SetStderrSink(false);
+    engine::LogCapture log;
+    StatisticsUtils::statisics("early", {"a", "1"});
+    StatisticsUtils::SetSuperProperties({{"b", true}});
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+    ASSERT_FALSE(StatisticsRecorder::Events().empty());
+    EXPECT_EQ(StatisticsRecorder::Events().back().name, "early");
+}
+
+}  // namespace
