@@ -169,6 +169,9 @@ int main(int argc, char** argv) {
     if (!headless && engine::desktop::DisplayAvailable()) {
         engine::desktop::DesktopOptions options;
         options.maxFrames = framesGiven ? frames : -1;
+        // The same level lines as headless, for whoever started the game from a terminal.
+        LevelReport windowReport(Print);
+        options.afterFrame = [&windowReport] { windowReport.Observe(engine::Time::timeAsDouble()); };
         engine::sdk::SimAdView::SetPersonPresent(true);  // a person closes the simulated ads
         const int rc = engine::desktop::RunWindowed(options);
         engine::sdk::SimAdView::SetPersonPresent(false);
