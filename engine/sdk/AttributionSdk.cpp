@@ -43,7 +43,7 @@ void LocalAttributionSdk::start(const std::string& /*appToken: never logged or k
     if (!settings_.delayMs || !callback) return;
     const std::int64_t due = engine::GetDeviceClock().NowUnixMs() + *settings_.delayMs;
     worker_ = std::thread([this, due, callback = std::move(callback)] {
-        while (!stop_.load() && engine::GetDeviceClock().NowUnixMs() < due) {
+        while (!stop_.load() && engine::ShareDeviceClock()->NowUnixMs() < due) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         for (int i = 0; i < settings_.answers && !stop_.load(); ++i) {

@@ -25,6 +25,11 @@ const DeviceClock& GetDeviceClock() {
     return *InstalledClock();
 }
 
+std::shared_ptr<const DeviceClock> ShareDeviceClock() {
+    std::lock_guard lock(ClockMutex());
+    return InstalledClock();
+}
+
 void SetDeviceClock(std::shared_ptr<const DeviceClock> clock) {
     std::lock_guard lock(ClockMutex());
     InstalledClock() = clock ? std::move(clock) : std::make_shared<SystemDeviceClock>();

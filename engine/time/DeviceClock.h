@@ -22,6 +22,9 @@ public:
 
 // The clock in use (the system clock unless one was installed). Main thread sets it; any thread may read it.
 const DeviceClock& GetDeviceClock();
+// The clock in use, kept alive for as long as the caller holds it: a worker thread reads through this, since the main
+// thread may install another clock (and free the old one) while the worker is between two reads.
+std::shared_ptr<const DeviceClock> ShareDeviceClock();
 // Installs a clock; nullptr restores the system clock.
 void SetDeviceClock(std::shared_ptr<const DeviceClock> clock);
 
