@@ -3,9 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "ads/AppAdProvider.h"
 #include "engine/log/Debug.h"
 #include "framework/runtime/Singleton.h"
 #include "gameplay/GameConfigController.h"
+#include "services/MinkrestScript.h"
 
 namespace {
 // Registration order: the scenes without the no-ad tip, then the reward scenes (which have it).
@@ -25,6 +27,9 @@ constexpr std::int64_t kWithTip[] = {
     AdStrategyConfig::SCENE_reward_levelmulti,   AdStrategyConfig::SCENE_reward_floatgift,
     AdStrategyConfig::SCENE_reward_targetlevelmulti,
 };
+
+// The SDK setting's default, for a scene started without the SDK object (as the play-loop tests do).
+constexpr std::int32_t kDefaultFunStrategyIdAd = 125;
 
 void LogUnknown(std::string_view operation, std::int64_t sceneId) {
     engine::Debug::LogError("AdProviderManager." + std::string(operation) + ": no ad scene " +
@@ -46,7 +51,11 @@ void AdProviderManager::addAdProvider(std::int64_t sceneId, bool needShowTip, st
     const std::string name(AdStrategyConfig::SceneName(sceneId));
     std::shared_ptr<AdSceneProvider> provider;
     if (factory_) provider = factory_(sceneId, name, needShowTip, userType);
-    if (!provider) provider = std::make_shared<DefaultAdSceneProvider>(sceneId, name, needShowTip, userType);
+    if (!provider) {
+        const MinkrestScript* script = MinkrestScript::Get();
+        const std::int32_t funId = script != nullptr ? script->FunStrategyIdAd : kDefaultFunStrategyIdAd;
+        provider = std::make_shared<AppAdProvider>(funId, sceneId, userType, name, needShowTip);
+    }
     adProviderDic.insert_or_assign(sceneId, std::move(provider));
 }
 

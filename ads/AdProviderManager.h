@@ -24,7 +24,7 @@ public:
 
     static AdProviderManager& getInstance();
 
-    // The factory the manager uses when first built (default: `DefaultAdSceneProvider`). Set it before the first
+    // The factory the manager uses when first built (default: `AppAdProvider`). Set it before the first
     // getInstance; later calls change nothing already built.
     static void SetProviderFactory(ProviderFactory factory);
     // Replaces one scene's provider (tests); false for an id that is not one of the 23.

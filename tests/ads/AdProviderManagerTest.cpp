@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/AdProviderManager.h"
+#include "ads/AppAdProvider.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/HeadlessHost.h"
 #include "gameplay/GameConfigController.h"
@@ -20,7 +21,7 @@ TEST_F(AdEntry, registers_the_23_scenes_once_in_the_fixed_order_with_the_tip_on_
     AdProviderManager& ads = AdProviderManager::getInstance();
     std::vector<std::string> names;
     for (const auto& [id, provider] : ads.adProviderDic) {
-        auto* def = dynamic_cast<DefaultAdSceneProvider*>(provider.get());
+        auto* def = dynamic_cast<AppAdProvider*>(provider.get());
         ASSERT_NE(def, nullptr);
         EXPECT_EQ(def->sceneId(), id);
         EXPECT_EQ(def->needShowTip(), def->sceneName().starts_with("reward_")) << def->sceneName();
