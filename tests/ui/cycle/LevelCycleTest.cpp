@@ -6,6 +6,8 @@
 
 #include "app/GameScene.h"
 #include "app/MainPageObjects.h"
+#include "app/RewardPopupTemplates.h"
+#include "engine/testing/TapDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/HeadlessHost.h"
@@ -45,14 +47,46 @@ protected:
     }
     ~LevelCycle() override { StatisticsUtils::SetSink({}); }
 
-    // Steps frames until `done` holds; false after `seconds` of game time without it.
+    // Steps frames until `done` holds; false after `seconds` of game time without it. A level-end reward popup
+    // that opens meanwhile gets a tap on its base-reward button half a second later, as a player's.
     bool StepUntil(const std::function<bool()>& done, double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
             host.StepFrame();
+            TakeOpenReward();
             if (done()) return true;
         }
         return false;
     }
+    void TakeOpenReward() {
+        UIManager* views = UIManager::Instance();
+        if (views == nullptr) return;
+        for (auto [view, button] : {std::pair{Views::NormalRewardPanel, kSlotNoButtonPath},
+                                    {Views::CarouselCheckout, kCarouselNextButtonPath}}) {
+            if (!views->View_ActiveSelf(view)) continue;
+            engine::GameObject* popup = UIManager::GetView.at(view).Get();
+            if (popup == nullptr || popup == tapped.Get()) continue;
+            if (++rewardFrames < 30) return;
+            // The player lifts the holding finger to tap, and puts it back after.
+            host.input().EndTouch(1);
+            host.StepFrame();
+            engine::testing::TapDriver driver(host, 5);
+            const bool ok = [&] {
+                engine::GameObject* b = driver.Find(*popup, button);
+                return b != nullptr && driver.Tap(*b);
+            }();
+            host.input().BeginTouch(1, {540.0f, 500.0f});
+            if (ok) {
+                tapped = engine::Ref<engine::GameObject>(popup);
+                rewardFrames = 0;
+                ++rewardsTaken;
+            } else {
+                ADD_FAILURE() << "reward popup not tapped: " << driver.lastError();
+            }
+        }
+    }
+    engine::Ref<engine::GameObject> tapped;
+    int rewardFrames = 0;
+    int rewardsTaken = 0;
     std::vector<engine::json::Json> Named(std::string_view name) const {
         std::vector<engine::json::Json> out;
         for (const auto& [n, p] : events)
@@ -80,8 +114,8 @@ TEST_F(LevelCycle, play_starts_by_itself_a_win_goes_on_to_the_next_level_a_loss_
     ASSERT_TRUE(StepUntil([] { return GameData::CompleteLevel() == 1; }, 20.0)) << "level 1 not won";
     ASSERT_EQ(Named("level_result").size(), 1u);
     EXPECT_EQ(Named("level_result")[0]["is_win"], true);
-    // 2.1 s later the routing goes on (no popup exists yet) and the scene reloads.
-    ASSERT_TRUE(StepUntil([first] { return UIManager_Wendrake::instance.Get() != first; }, 2.5));
+    // 2.1 s later the routing's popup opens; its base reward taken, the scene reloads.
+    ASSERT_TRUE(StepUntil([first] { return UIManager_Wendrake::instance.Get() != first; }, 6.0));
     ASSERT_NE(UIManager_Wendrake::instance.Get(), nullptr);
 
     ASSERT_TRUE(StepUntil(&PanelOpen, 40.0)) << "no level lost";
