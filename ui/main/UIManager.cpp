@@ -70,7 +70,10 @@ void UIManager::RegisterFromPlaced(Views view) {
 void UIManager::Show(Views view) {
     RegisterFromPlaced(view);
     if (engine::GameObject* object = Registered(view)) {
-        openList.emplace_back(object);
+        // One open entry per view, so a view shown from two paths closes with one Hid.
+        const bool open = std::any_of(openList.begin(), openList.end(),
+                                      [object](const engine::Ref<engine::GameObject>& r) { return r.Get() == object; });
+        if (!open) openList.emplace_back(object);
         object->SetActive(true);
         return;
     }
@@ -91,24 +94,69 @@ void UIManager::Show(Views view) {
 
 void UIManager::ShowWithNext(Views view, Tsrn::Action<> OnContinue) {
     Show(view);
-    OnNextContinue = OnContinue;
-    if (Registered(view) == nullptr) OnContinue();
+    if (Registered(view) == nullptr) {
+        if (OnContinue == OnNextContinue) {
+            OnNextContinue = {};
+            chain_.clear();
+        }
+        if (OnContinue) OnContinue();
+        return;
+    }
+    if (!OnContinue || !(OnContinue == OnNextContinue)) {
+        OnNextContinue = OnContinue;
+        chain_.clear();
+    }
+    if (std::find(chain_.begin(), chain_.end(), view) == chain_.end()) chain_.push_back(view);
+}
+
+void UIManager::HideObject(engine::GameObject& object) {
+    if (auto* canvas = object.GetComponent<engine::Canvas>()) canvas->sortingOrder = 0;
+    object.SetActive(false);
+    auto open = std::find_if(openList.begin(), openList.end(),
+                             [&object](const engine::Ref<engine::GameObject>& r) { return r.Get() == &object; });
+    if (open != openList.end()) openList.erase(open);
 }
 
 void UIManager::Hid(Views view) {
     auto it = GetView.find(view);
     if (it == GetView.end()) return;
-    engine::GameObject* object = it->second.Get();
-    if (object != nullptr) {
-        if (auto* canvas = object->GetComponent<engine::Canvas>()) canvas->sortingOrder = 0;
-        object->SetActive(false);
-        auto open = std::find_if(openList.begin(), openList.end(),
-                                 [object](const engine::Ref<engine::GameObject>& r) { return r.Get() == object; });
-        if (open != openList.end()) openList.erase(open);
-    }
-    // Copied: the continuation may store a new one or end the scene.
-    Tsrn::Action<> next = OnNextContinue;
+    if (engine::GameObject* object = it->second.Get()) HideObject(*object);
+    if (std::find(chain_.begin(), chain_.end(), view) == chain_.end()) return;
+    // Taken out before it runs: the continuation may store a new one or end the scene.
+    Tsrn::Action<> next = std::move(OnNextContinue);
+    OnNextContinue = {};
+    chain_.clear();
     if (next) next();
+}
+
+Tsrn::Action<> UIManager::HidWithNext(Views view) {
+    auto it = GetView.find(view);
+    if (it != GetView.end()) {
+        if (engine::GameObject* object = it->second.Get()) HideObject(*object);
+    }
+    return OnNextContinue;
+}
+
+void UIManager::HidAll() {
+    while (!openList.empty()) {
+        engine::Ref<engine::GameObject> last = openList.back();
+        openList.pop_back();
+        if (engine::GameObject* object = last.Get()) {
+            if (auto* canvas = object->GetComponent<engine::Canvas>()) canvas->sortingOrder = 0;
+            object->SetActive(false);
+        }
+    }
+}
+
+void UIManager::Show(Views view, std::int32_t n) {
+    RegisterFromPlaced(view);
+    engine::GameObject* object = Registered(view);
+    if (object == nullptr) {
+        engine::Debug::LogWarning("UIManager.Show: the view " + std::string(ViewName(view)) + " is not placed");
+        return;
+    }
+    if (auto* canvas = object->GetComponent<engine::Canvas>()) canvas->sortingOrder = n;
+    object->SetActive(true);
 }
 
 bool UIManager::View_ActiveSelf(Views views) {

@@ -61,16 +61,29 @@ public:
 
     // A view with neither a placed object nor a template logs one line and registers nothing.
     void Show(Views view);
-    // Show, then stores the continuation (also when the view could not be shown: it then runs at once, so a chain
-    // whose popup does not exist yet goes straight on).
+    // Show, then stores the continuation for this view's chain: the very action the slot holds (as HidWithNext
+    // handed it out) adds the view to its chain, any other starts a new chain. A view that could not be shown runs
+    // its continuation at once (taken out of the slot), so a chain whose popup does not exist yet goes straight on.
     void ShowWithNext(Views view, Tsrn::Action<> OnContinue);
-    // Hides a registered view, then runs the stored continuation, which stays stored.
+    // Hides a registered view; when the view is in the continuation's chain, takes the continuation out of the slot
+    // and runs it (so one that stores the next keeps that one). Any other view's Hid runs nothing.
     void Hid(Views view);
+    // Hides like Hid without running anything; returns the slot's continuation, which stays stored.
+    Tsrn::Action<> HidWithNext(Views view);
+    // Deactivates and removes every open entry, last first; runs no continuation.
+    void HidAll();
+    // Registers from viewList only (never a template), sets the view's canvas sorting order and activates it; a
+    // view outside viewList logs and does nothing, one without a canvas is only activated. Adds no open entry.
+    void Show(Views view, std::int32_t n);
     bool View_ActiveSelf(Views views);
 
     void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
+    // The views the stored continuation belongs to.
+    std::vector<Views> chain_;
+    // Deactivates the object, resets its canvas order and removes its open entry.
+    void HideObject(engine::GameObject& object);
     // Step 1 of Show: registers `view` from viewList when it is unregistered or its object is gone.
     void RegisterFromPlaced(Views view);
     engine::GameObject* Registered(Views view) const;

@@ -67,17 +67,16 @@ TEST_F(ViewManager, a_template_view_is_made_once_under_canvas_and_keeps_the_temp
     EXPECT_FALSE(UIManager::GetView.at(Views::UIGiftView).Get()->activeSelf());
 }
 
-TEST_F(ViewManager, show_twice_hide_once_leaves_the_view_open_but_inactive) {
+TEST_F(ViewManager, a_view_shown_twice_has_one_open_entry_and_closes_with_one_hide) {
     manager->Show(Views::ShopPanel);
     manager->Show(Views::ShopPanel);
+    EXPECT_EQ(manager->openList.size(), 1u);
     manager->Hid(Views::ShopPanel);
     EXPECT_FALSE(manager->viewList[1].Get()->activeSelf());
-    EXPECT_TRUE(manager->View_ActiveSelf(Views::ShopPanel));
-    manager->Hid(Views::ShopPanel);
     EXPECT_FALSE(manager->View_ActiveSelf(Views::ShopPanel));
 }
 
-TEST_F(ViewManager, the_kept_continuation_runs_on_every_hide_of_any_registered_view) {
+TEST_F(ViewManager, the_continuation_runs_once_and_only_for_its_own_chain) {
     int runs = 0;
     manager->Hid(Views::ShopPanel);  // never shown: nothing, no continuation
     manager->Show(Views::GameOverPanel);
@@ -85,13 +84,64 @@ TEST_F(ViewManager, the_kept_continuation_runs_on_every_hide_of_any_registered_v
     EXPECT_EQ(runs, 0);
 
     manager->ShowWithNext(Views::ShopPanel, [&runs] { ++runs; });
+    manager->Show(Views::GameOverPanel);
+    manager->Hid(Views::GameOverPanel);  // another view (an exit panel's "No"): the reward chain waits
     EXPECT_EQ(runs, 0);
+    manager->Hid(Views::ShopPanel);
+    EXPECT_EQ(runs, 1);
+    manager->Show(Views::ShopPanel);
+    manager->Hid(Views::ShopPanel);  // taken out when it ran
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(manager->OnNextContinue);
+}
+
+TEST_F(ViewManager, a_hand_over_keeps_the_continuation_for_the_chains_last_hide) {
+    int runs = 0;
+    manager->ShowWithNext(Views::ShopPanel, [&runs] { ++runs; });
+    Tsrn::Action<> kept = manager->HidWithNext(Views::ShopPanel);
+    EXPECT_FALSE(manager->View_ActiveSelf(Views::ShopPanel));
+    EXPECT_EQ(runs, 0);
+    manager->ShowWithNext(Views::GameOverPanel, kept);
+    manager->Show(Views::UIGiftView);
+    manager->Hid(Views::UIGiftView);  // outside the chain
+    EXPECT_EQ(runs, 0);
+    // The first view back (as the chest view returns) and its final Hid end the chain once.
+    manager->Show(Views::ShopPanel);
     manager->Hid(Views::GameOverPanel);
     EXPECT_EQ(runs, 1);
     manager->Hid(Views::ShopPanel);
-    EXPECT_EQ(runs, 2);
-    manager->Hid(Views::UISettingsView);  // unregistered: the continuation does not run
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(runs, 1);
+    // A new action starts a new chain.
+    int other = 0;
+    manager->ShowWithNext(Views::ShopPanel, [&runs] { ++runs; });
+    manager->ShowWithNext(Views::GameOverPanel, [&other] { ++other; });
+    manager->Hid(Views::ShopPanel);
+    EXPECT_EQ(runs, 1);
+    manager->Hid(Views::GameOverPanel);
+    EXPECT_EQ(other, 1);
+    // HidWithNext of a never-shown view returns the slot and changes nothing.
+    EXPECT_FALSE(manager->HidWithNext(Views::UISettingsView));
+}
+
+TEST_F(ViewManager, hid_all_closes_every_open_view_and_runs_nothing) {
+    int runs = 0;
+    manager->ShowWithNext(Views::ShopPanel, [&runs] { ++runs; });
+    manager->Show(Views::GameOverPanel);
+    manager->HidAll();
+    EXPECT_TRUE(manager->openList.empty());
+    EXPECT_FALSE(manager->viewList[1].Get()->activeSelf());
+    EXPECT_FALSE(UIManager::GetView.at(Views::GameOverPanel).Get()->activeSelf());
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(ViewManager, show_with_an_order_uses_placed_views_only_and_adds_no_open_entry) {
+    engine::LogCapture log;
+    manager->Show(Views::ShopPanel, 7);
+    EXPECT_TRUE(manager->viewList[1].Get()->activeSelf());
+    EXPECT_TRUE(manager->openList.empty());
+    manager->Show(Views::GameOverPanel, 3);  // a template view: not made
+    EXPECT_FALSE(UIManager::GetView.contains(Views::GameOverPanel));
+    EXPECT_EQ(log.CountContaining("GameOverPanel"), 1u);
 }
 
 TEST_F(ViewManager, a_view_with_neither_object_nor_template_logs_once_and_its_continuation_runs_at_once) {
