@@ -6,7 +6,9 @@
 #include "ads/AppLuckManager.h"
 #include "ads/OkSpinManager.h"
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/time/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -15,6 +17,7 @@
 #include "gameplay/GLOBALS_Wendrake.h"
 #include "gameplay/GameConfigController.h"
 #include "gameplay/GameManager_Wendrake.h"
+#include "gameplay/PlayerScript.h"
 #include "gameplay/PlayLoopLinks.h"
 #include "gameplay/ProjectileScript.h"
 #include "gameplay/SoundManager.h"
@@ -24,9 +27,11 @@
 #include "state/GameData.h"
 #include "state/Global.h"
 #include "state/TimeSys.h"
+#include "state/TimeTool.h"
 #include "ui/main/LevelStatistics.h"
 #include "ui/main/UIManager.h"
 #include "ui/meta/AnimatorEvent.h"
+#include "ui/meta/ButtonEvent.h"
 
 namespace {
 
@@ -190,11 +195,184 @@ void UIManager_Wendrake::Start() {
     if (!firstLogin) ads.showViewAd(AdStrategyConfig::SCENE_Banner, IAdViewPosition::BottomCenter);
     // 13.
     if (GameData::failCount() > 1 && GameData::CompleteLevel() != 0) SetActive(SkipBtn, true);
+    // 14.
+    BindButtons();
     // 15. Wait to start.
     DisableButton();
     After(FIRST_WAIT_TIME, &UIManager_Wendrake::FirstStart);
+    // 16.
+    NewDayCheck();
     // 17.
     FlyGiftStep();
+}
+
+namespace {
+constexpr float kMenuCloseSeconds = 0.5f;
+constexpr float kWakeSeconds = 0.5f;
+constexpr std::int32_t kRedeemHint = 6;
+constexpr std::int32_t kNewDayTip = 12;
+
+// The wake-up interstitial has no continuation.
+void IgnoreClose(std::int32_t /*code*/) {}
+
+void MainPageButton(std::string_view position) {
+    engine::json::Json properties = engine::json::Json::object();
+    properties["click_position"] = std::string(position);
+    StatisticsUtils::statisics("main_page_Btn", properties);
+}
+
+template <void (UIManager_Wendrake::*Handler)()>
+EventTriggerListener::VoidDelegate Bound(UIManager_Wendrake* page) {
+    const engine::Ref<UIManager_Wendrake> self(page);
+    return [self](engine::GameObject*) {
+        if (auto* p = self.Get()) (p->*Handler)();
+    };
+}
+}  // namespace
+
+void UIManager_Wendrake::BindButtons() {
+    ButtonEvent::OnClick(ButtonBlank.Get(), Bound<&UIManager_Wendrake::OpenSideMenu>(this));
+    ButtonEvent::OnClick(FirstMask.Get(), Bound<&UIManager_Wendrake::OpenSideMenu>(this));
+    ButtonEvent::OnClick(SkipBtn.Get(), Bound<&UIManager_Wendrake::VideoToSkipLevel>(this), 1.0f);
+    ButtonEvent::OnClick(AppluckBtn.Get(), Bound<&UIManager_Wendrake::OffersEntry>(this));
+    ButtonEvent::OnClick(Mask.Get(), Bound<&UIManager_Wendrake::MaskTap>(this));
+    ButtonEvent::OnClick(RedeemIcon.Get(), Bound<&UIManager_Wendrake::RedeemEntry>(this));
+}
+
+void UIManager_Wendrake::OpenSideMenu() {
+    if (engine::Animation* clips = anima.Get()) clips->Play("ButtonBlankOutAnima");
+    MainPageButton("telescopic_btn");
+    if (GameData::IsFirstPlayGame() == 0) {
+        Guide("redeem_entrance_guide");
+        if (Tips* tips = m_tipsObj.Get()) tips->ShowCountNotHave(kRedeemHint);
+    }
+    if (engine::Button* tank = FirstTank.Get()) {
+        tank->SetEnabled(true);
+        if (auto* image = tank->GetComponent<engine::Image>()) image->raycastTarget = true;
+    }
+}
+
+void UIManager_Wendrake::CloseButtonBlank() {
+    if (engine::Animation* clips = anima.Get()) clips->Play("ButtonBlankInnerAnima");
+    After(kMenuCloseSeconds, &UIManager_Wendrake::MenuClosed);
+}
+
+void UIManager_Wendrake::MenuClosed() {
+    if (engine::Button* tank = FirstTank.Get()) {
+        tank->SetEnabled(false);
+        if (auto* image = tank->GetComponent<engine::Image>()) image->raycastTarget = false;
+    }
+}
+
+void UIManager_Wendrake::ActiveTank(std::int32_t currentTank) {
+    CurrTank = currentTank;
+    if (engine::Image* role = RoleBtnImage.Get()) {
+        const std::string path = "Shop/" + engine::text::ToString(currentTank + 1);
+        if (auto sprite = engine::Resources::Load<engine::Sprite>(path)) {
+            role->sprite = sprite;
+        } else {
+            engine::Debug::LogWarning("UIManager_Wendrake.ActiveTank: no picture " + path);
+        }
+    }
+    if (PlayerScript* launcher = PlayerScript::instance.Get()) launcher->ActiveTank(currentTank);
+}
+
+void UIManager_Wendrake::MaskTap() {
+    if (GameData::IsFirstPlayGame() != 1) return;
+    // The side menu's redeem entry: only while the menu is open.
+    engine::Button* tank = FirstTank.Get();
+    if (tank == nullptr || !tank->enabled()) return;
+    MainPageButton("Redeem");
+    GameData::SetCanPlayer(1);
+    RedeemEntry();
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PausePlaySound();
+}
+
+void UIManager_Wendrake::RedeemEntry() {
+    UIManager* views = UIManager::Instance();
+    if (views == nullptr) return;
+    const std::string user = GameData::getUserType();
+    if (user == "dollar") views->Show(UIManager::Views::UIExchangeView);
+    if (user == "robux") views->Show(UIManager::Views::UIGameCurrencyExchangeView);
+}
+
+void UIManager_Wendrake::OffersEntry() {
+    if (OkSpinManager::Instance().IsSwitch()) {
+        OkSpinManager::Instance().OpenSpace();
+    } else if (AppLuckManager::Instance().IsSwitch()) {
+        AppLuckManager::Instance().ShowWeb();
+    }
+}
+
+void UIManager_Wendrake::VideoToSkipLevel() {
+    const engine::Ref<UIManager_Wendrake> self(this);
+    AdProviderManager::getInstance().showInterstitialAd(AdStrategyConfig::SCENE_reward_skip, true,
+                                                        [self](std::int32_t code) {
+                                                            if (auto* page = self.Get()) page->OnSkipClosed(code);
+                                                        });
+}
+
+void UIManager_Wendrake::OnSkipClosed(std::int32_t code) {
+    if (code == 2) return;
+    if (code != 1) {
+        // 0, and any code the ad layer does not define, means nothing was shown.
+        if (code != 0) engine::Debug::LogError("UIManager_Wendrake.VideoToSkipLevel: close code " + std::to_string(code));
+        engine::Debug::LogError("广告加载失败");
+        return;
+    }
+    GameData::SetCompleteLevel(GameData::CompleteLevel() + 1);
+    GameData::SetDailyMission(GameData::DailyMission() + 1);
+    GameData::SetFlyGiftLevel(GameData::FlyGiftLevel() + 1);
+    LevelStatistics::Result(GameData::CompleteLevel(), true);
+    LevelStatistics::Start(GameData::CompleteLevel() + 1, "skip_level");
+    GLOBALS_Wendrake::isGameLevelPassed = true;
+    NextLevelGame();
+    // The reload lands after this handler returns, so these writes are made.
+    GameData::SetfailCount(0);
+    SetActive(SkipBtn, false);
+    GameData::SetVideoCount(GameData::VideoCount() + 1);
+}
+
+void UIManager_Wendrake::NewDayCheck() {
+    // The shared day rule; the tip is this page's own, for a date that changed while the game ran.
+    const std::int32_t dayBefore = GameData::GameDay();
+    if (TimeTool::Instance().CountNewDay() && dayBefore != 0) {
+        GameConfigController::Instance().PushTips(kNewDayTip);
+    }
+}
+
+void UIManager_Wendrake::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && GameData::IsFirstPlayGame() != 0) {
+        engine::Time::SetTimeScale(0.0f);
+        if (UIManager* views = UIManager::Instance()) views->Show(UIManager::Views::UIExitPanel);
+    }
+    engine::Button* tank = FirstTank.Get();
+    if (tank == nullptr || !tank->enabled() || !engine::Input::GetMouseButton(0)) return;
+    Tips* tips = Tips::ins.Get();
+    engine::GameObject* inner = tips != nullptr ? tips->InteriorMask.Get() : nullptr;
+    if (inner != nullptr && inner->activeInHierarchy()) return;
+    CloseButtonBlank();
+}
+
+void UIManager_Wendrake::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        isInBackground = true;
+        return;
+    }
+    if (UIManager* views = UIManager::Instance()) {
+        using V = UIManager::Views;
+        for (V view : {V::UIExchangeView, V::UIGameCurrencyExchangeView, V::UIGiftView, V::UISkinChangeView,
+                       V::ShopPanel, V::UISettingsView}) {
+            if (views->View_ActiveSelf(view)) return;
+        }
+    }
+    After(kWakeSeconds, &UIManager_Wendrake::WakeUp);
+}
+
+void UIManager_Wendrake::WakeUp() {
+    AdProviderManager& ads = AdProviderManager::getInstance();
+    if (isInBackground && !ads.isShowAdIn5s()) ads.showInterstitialAd(AdStrategyConfig::SCENE_inter_wake, true, &IgnoreClose);
+    isInBackground = false;
 }
 
 void UIManager_Wendrake::FirstStart() {

@@ -98,6 +98,20 @@ public:
     void ShowRevivePopUp();
     void DisableButton();
     void EnableButton();
+    // Closes the side menu: its closing clip, and 0.5 s later the menu state off and its image taking no touches.
+    void CloseButtonBlank();
+    // The launcher model `currentTank` (from 0): the role button's picture and the play loop's launcher.
+    void ActiveTank(std::int32_t currentTank);
+    // The home-page buttons' handlers (bound at scene start).
+    void OpenSideMenu();
+    void VideoToSkipLevel();
+    void MaskTap();
+    void RedeemEntry();
+    void OffersEntry();
+
+    // Every frame: the back key opens the exit panel (time stopped); a held pointer closes an open side menu.
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
     // Reloads the active scene.
     void NextLevelGame();
 
@@ -119,4 +133,9 @@ private:
     // Runs `step` on this controller after `seconds` of the timer service, unless the controller is gone by then.
     void After(float seconds, void (UIManager_Wendrake::*step)());
     void SetTouches(bool on);
+    void BindButtons();
+    void NewDayCheck();
+    void OnSkipClosed(std::int32_t code);
+    void WakeUp();
+    void MenuClosed();
 };
