@@ -5,6 +5,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/EconomyHud.h"
+#include "app/ExitPanelStandIn.h"
 #include "app/GameScene.h"
 #include "app/RewardPopupTemplates.h"
 #include "app/UiParts.h"
@@ -81,6 +82,7 @@ constexpr engine::Vector3 kCounterPosition{0.0f, 4.0f, 8.0f};
 MainPageObjects AddMainPageObjects(GameObject* canvas, GameObject* home) {
     RegisterGameOverPanelTemplate();
     RegisterRewardPopupTemplates();
+    RegisterExitPanelStandIn();
     if (engine::FindObjectOfType<engine::EventSystem>(true) == nullptr) {
         GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/RewardPopupTemplates.h"
+#include "ui/main/NormalRewardPanel.h"
 #include "engine/testing/TapDriver.h"
+#include "engine/time/Time.h"
 #include "gameplay/GLOBALS_Wendrake.h"
 #include "tests/ui/main/MainPageFixture.h"
 #include "ui/main/UIManager.h"
@@ -81,6 +84,46 @@ TEST_F(HomeButtons, the_mask_tap_does_nothing_while_the_side_menu_is_closed) {
     page->MaskTap();
     EXPECT_TRUE(Named("main_page_Btn").empty());
     EXPECT_EQ(GameData::CanPlayer(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The back key during the slot popup, then the exit panel's "No": the game runs again, the popup stays up and its
+// reward still waits for the player's choice.
+TEST_F(HomeButtons, a_back_key_during_the_slot_popup_then_no_leaves_the_popup_and_its_reward_waiting) {
+    RegisterRewardPopupTemplates(true);
+    UIManager_Wendrake* page = Started();
+    ASSERT_NE(page, nullptr);
+    int continued = 0;
+    UIManager* views = UIManager::Instance();
+    views->ShowWithNext(UIManager::Views::NormalRewardPanel, [&continued] { ++continued; });
+    host.StepFrame();
+    host.input().TapKey(engine::KeyCode::Escape);
+    host.StepFrame();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_TRUE(views->View_ActiveSelf(UIManager::Views::UIExitPanel));
+    engine::GameObject* exitPanel = UIManager::GetView.at(UIManager::Views::UIExitPanel).Get();
+    engine::GameObject* no = driver.Find(*exitPanel, "Panel/NoBtn");
+    ASSERT_NE(no, nullptr);
+    ASSERT_TRUE(driver.Tap(*no)) << driver.lastError();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(views->View_ActiveSelf(UIManager::Views::UIExitPanel));
+    EXPECT_TRUE(views->View_ActiveSelf(UIManager::Views::NormalRewardPanel));
+    EXPECT_EQ(continued, 0);
+    EXPECT_EQ(UIManager_Wendrake::instance.Get(), page);  // no reload before the choice
+
+    // The player's choice pays once and goes on.
+    const engine::Decimal before = GameData::Cash();
+    engine::GameObject* popup = UIManager::GetView.at(UIManager::Views::NormalRewardPanel).Get();
+    const engine::Decimal base = popup->GetComponent<NormalRewardPanel>()->GetValue;
+    engine::GameObject* take = driver.Find(*popup, kSlotNoButtonPath);
+    ASSERT_NE(take, nullptr);
+    ASSERT_TRUE(driver.Tap(*take)) << driver.lastError();
+    host.StepSeconds(1.5);
+    EXPECT_EQ(GameData::Cash(), before + base);
+    EXPECT_EQ(continued, 1);
 }
 
 }  // namespace
