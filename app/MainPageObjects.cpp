@@ -7,6 +7,7 @@
 #include "app/EconomyHud.h"
 #include "app/ExitPanelStandIn.h"
 #include "app/GameScene.h"
+#include "app/ToastTemplate.h"
 #include "app/RewardPopupTemplates.h"
 #include "app/UiParts.h"
 #include "engine/anim/Animation.h"
@@ -83,6 +84,7 @@ MainPageObjects AddMainPageObjects(GameObject* canvas, GameObject* home) {
     RegisterGameOverPanelTemplate();
     RegisterRewardPopupTemplates();
     RegisterExitPanelStandIn();
+    RegisterToastTemplate();
     if (engine::FindObjectOfType<engine::EventSystem>(true) == nullptr) {
         GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     }
