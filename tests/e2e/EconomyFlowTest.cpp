@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RewardPopupTemplates.h"
+#include "engine/testing/TapDriver.h"
+#include "ui/main/UIManager.h"
+
 #include "app/Autoplayer.h"
 #include "app/EconomyHud.h"
 #include "app/GameScene.h"
@@ -121,9 +125,24 @@ TEST_F(EconomyFlow, balances_targets_orders_bubble_and_chest_progress_through_a_
     host.input().BeginTouch(1, {540.0f, 500.0f});
     ASSERT_TRUE(StepUntil([] { return GameData::CompleteLevel() == 1; }, 30.0)) << "level 1 not won";
     host.input().EndTouch(1);
-    ASSERT_TRUE(
-        StepUntil([chests] { return BonusManager::ins.Get() != nullptr && BonusManager::ins.Get() != chests; }, 5.0))
-        << "no next level";
+    const auto reloaded = [chests] { return BonusManager::ins.Get() != nullptr && BonusManager::ins.Get() != chests; };
+    // A level-end reward popup, when the routing opens one: its base reward taken through the pointer.
+    const auto rewardButton = []() -> engine::GameObject* {
+        UIManager* views = UIManager::Instance();
+        if (views == nullptr) return nullptr;
+        if (views->View_ActiveSelf(UIManager::Views::NormalRewardPanel))
+            return engine::GameObject::Find(std::string("Canvas/NormalRewardPanel/") + kSlotNoButtonPath);
+        if (views->View_ActiveSelf(UIManager::Views::CarouselCheckout))
+            return engine::GameObject::Find(std::string("Canvas/CarouselCheckout/") + kCarouselNextButtonPath);
+        return nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return reloaded() || rewardButton() != nullptr; }, 5.0)) << "no next level";
+    if (engine::GameObject* take = rewardButton()) {
+        host.StepSeconds(0.5);
+        engine::testing::TapDriver driver(host, 4);
+        ASSERT_TRUE(driver.Tap(*take)) << driver.lastError();
+    }
+    ASSERT_TRUE(StepUntil(reloaded, 5.0)) << "no next level";
     host.StepFrames(2);
 
     // After the reload everything reads back from the store.
