@@ -189,10 +189,7 @@ TEST_F(RewardPopup, carousel_video_stops_the_cursor_and_pays_the_zone_multiple) 
 TEST_F(RewardPopup, carousel_base_reward_pushes_reminder_13_when_the_balance_reached_the_target) {
     ASSERT_NE(Load(), nullptr);
     auto reminders = std::make_shared<TableRows<ReminderSet>>();
-    for (int id = 0; id < 20; ++id) {
-        reminders->push_back(std::make_shared<ReminderSet>());
-        reminders->back()->id = id;
-    }
+    for (int id = 0; id < 20; ++id) reminders->push_back(std::make_shared<ReminderSet>());  // row 13 is tip 13
     GameConfigController::Instance().reminder_set.list = reminders;
     const int tipsBefore = tipsPushed;
     engine::GameObject* popup = Open(Views::CarouselCheckout);
