@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "app/Autoplayer.h"
+#include "app/GameScene.h"
 #include "app/LevelReport.h"
 #include "app/MainPageObjects.h"
 #include "ads/AdSdkStartup.h"
@@ -23,6 +25,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/math/Random.h"
 #include "engine/time/DeviceClock.h"
@@ -59,6 +62,10 @@ void Usage() {
     Print("  --seed N        seed both random sources with N (the clock otherwise), so a run can be repeated");
     Print("  --levels N      stop after N levels ended (won or lost)");
     Print("  --data-dir DIR  keep the player's saved data in DIR instead of the usual data folder");
+    Print("  --cache-dir DIR use DIR as the temporary cache folder (captures)");
+    Print("  --size WxH      the window's size in pixels (540x960 by default)");
+    Print("  --capture-after S  save one screenshot S seconds of game time after the game scene first started,");
+    Print("                  print its path and quit (window only)");
     Print("  --dev-tools     show the debug overlay (development builds only)");
     Print("  --help          show this text");
     Print("Prints each level's start, its win or loss, and one line per ten seconds of game time.");
@@ -72,6 +79,9 @@ int main(int argc, char** argv) {
     bool headless = false;
     bool devTools = false;
     std::string dataDir;
+    std::string cacheDir;
+    int windowWidth = 540, windowHeight = 960;
+    double captureAfter = -1.0;
     bool autoplay = false;
     long long seed = -1;
     long long levels = -1;
@@ -124,6 +134,33 @@ int main(int argc, char** argv) {
             }
             continue;
         }
+        if (arg == "--cache-dir" && i + 1 < argc) {
+            cacheDir = argv[++i];
+            continue;
+        }
+        if (arg == "--size" && i + 1 < argc) {
+            const std::string value = argv[++i];
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(value.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 1 ||
+                h < 1 || w > 16384 || h > 16384) {
+                Print("wendrake: --size needs WIDTHxHEIGHT in pixels, not '" + value + "'");
+                return 2;
+            }
+            windowWidth = w;
+            windowHeight = h;
+            continue;
+        }
+        if (arg == "--capture-after" && i + 1 < argc) {
+            const std::string value = argv[++i];
+            char* end = nullptr;
+            captureAfter = std::strtod(value.c_str(), &end);
+            if (end == value.c_str() || *end != 0 || !(captureAfter >= 0.0) || !std::isfinite(captureAfter)) {
+                Print("wendrake: --capture-after needs seconds of at least 0, not '" + value + "'");
+                return 2;
+            }
+            continue;
+        }
         Print("wendrake: unknown or incomplete option '" + std::string(arg) + "'");
         Usage();
         return 2;
@@ -137,6 +174,7 @@ int main(int argc, char** argv) {
         }
         engine::Application::SetPersistentDataPath(dataDir);
     }
+    if (!cacheDir.empty()) engine::Application::SetTemporaryCachePath(cacheDir);
     // Play differs from run to run unless a seed is given; tests seed both sources themselves.
     const std::int64_t now = seed >= 0 ? seed : engine::GetDeviceClock().NowUnixMs();
     engine::Random::InitState(static_cast<int>(now & 0x7fffffff));
@@ -169,9 +207,30 @@ int main(int argc, char** argv) {
     if (!headless && engine::desktop::DisplayAvailable()) {
         engine::desktop::DesktopOptions options;
         options.maxFrames = framesGiven ? frames : -1;
+        options.width = windowWidth;
+        options.height = windowHeight;
+        // One capture, counted in game time from the game scene's first frame, so the loading scene's length does
+        // not move it.
+        double gameSceneStart = -1.0;
+        bool captured = captureAfter < 0.0;
+        // --autoplay drives the window too: the built-in player's presses come in beside the window's.
+        Autoplayer windowPlayer(Print);
+        if (autoplay) options.extraInput = &windowPlayer.input();
         // The same level lines as headless, for whoever started the game from a terminal.
         LevelReport windowReport(Print);
-        options.afterFrame = [&windowReport] { windowReport.Observe(engine::Time::timeAsDouble()); };
+        options.afterFrame = [&] {
+            windowReport.Observe(engine::Time::timeAsDouble());
+            if (autoplay) windowPlayer.Decide(engine::Time::realtimeSinceStartupAsDouble());
+            if (captured) return;
+            const double now = engine::Time::timeAsDouble();
+            if (gameSceneStart < 0.0 && world.activeSceneName() == kGameSceneName) gameSceneStart = now;
+            if (gameSceneStart < 0.0 || now - gameSceneStart < captureAfter) return;
+            captured = true;
+            const engine::CaptureResult shot = engine::ScreenCapture::CaptureToPng();
+            Print(shot.ok ? "wendrake: screenshot " + shot.path : "wendrake: " + shot.error);
+            // A capture run ends with its picture.
+            engine::Application::Quit();
+        };
         engine::sdk::SimAdView::SetPersonPresent(true);  // a person closes the simulated ads
         const int rc = engine::desktop::RunWindowed(options);
         engine::sdk::SimAdView::SetPersonPresent(false);

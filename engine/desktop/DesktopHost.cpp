@@ -118,6 +118,7 @@ int RunWindowed(const DesktopOptions& options) {
     RenderPipeline::SetBackend(std::move(render));
     Gui::SetBackend(&s.render->gui());
     s.previousInput = Input::source();
+    s.input.SetExtraSource(options.extraInput);
     Input::SetSource(&s.input);
     if (options.audio) {
         s.audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

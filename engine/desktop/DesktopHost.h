@@ -5,6 +5,8 @@
 // and quit events. The caller builds the world (scenes, stores) first; afterwards the engine is back on its null
 // backends. Main thread only.
 #include <functional>
+
+#include "engine/input/InputSource.h"
 #include <string>
 
 namespace engine::desktop {
@@ -20,6 +22,8 @@ struct DesktopOptions {
     bool audio = true;
     // Runs after each frame, while the window and its backends are alive (captures, tests).
     std::function<void()> afterFrame;
+    // Presses fed in beside the window's own (the built-in player); not owned, may be null.
+    InputSource* extraInput = nullptr;
 };
 
 // RunWindowed's answer when no window could be opened (no display, no video driver): run headless instead.

@@ -244,6 +244,22 @@ void SdlInputSource::Poll(InputFrame& frame) {
     frame.keysUp = std::move(keysUp_);
     keysDown_.clear();
     keysUp_.clear();
+    if (extra_ != nullptr) {
+        InputFrame fed;
+        extra_->Poll(fed);
+        bool pressed = false;
+        for (int b = 0; b < 3; ++b) {
+            frame.mouseHeld[b] = frame.mouseHeld[b] || fed.mouseHeld[b];
+            frame.mouseDown[b] = frame.mouseDown[b] || fed.mouseDown[b];
+            frame.mouseUp[b] = frame.mouseUp[b] || fed.mouseUp[b];
+            pressed = pressed || fed.mouseHeld[b] || fed.mouseDown[b] || fed.mouseUp[b];
+        }
+        if (pressed) frame.mousePosition = fed.mousePosition;
+        for (Touch t : fed.touches) {
+            t.fingerId += kExtraFingers;
+            frame.touches.push_back(t);
+        }
+    }
 }
 
 }  // namespace engine::desktop

@@ -47,8 +47,13 @@ class SdlInputSource final : public InputSource {
     void ReleaseAll();
 
     void Poll(InputFrame& frame) override;
+    // Presses fed in beside the window's own (a built-in player): its touches come after ours with finger ids
+    // from kExtraFingers on, its buttons add to the mouse's. Null: none. Not owned.
+    void SetExtraSource(InputSource* extra) { extra_ = extra; }
+    static constexpr int kExtraFingers = 16;
 
   private:
+    InputSource* extra_ = nullptr;
     static constexpr std::int64_t kMouseFinger = -1;
     struct Pointer {
         std::int64_t source;  // the SDL finger, or kMouseFinger

@@ -7,6 +7,7 @@
 
 #include "GameRun.h"
 #include "common/ChildProcess.h"
+#include "common/ReturningPlayer.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
@@ -190,15 +191,7 @@ TEST(Executable, a_returning_dollar_player_sees_a_level_won_or_lost_and_an_empty
     const std::filesystem::path empty = base / "empty";
     std::filesystem::create_directories(seeded);
     std::filesystem::create_directories(empty);
-    {
-        auto store = engine::SqliteStore::Open((seeded / "prefs.db").string());
-        ASSERT_NE(store, nullptr);
-        store->Set("getUserType", std::string("dollar"));
-        store->Set("IsFristOpenEnvelope", 1);
-        store->Set("IsFirstPlayGame", 1);
-        store->Set("CanPlayer", 1);
-        store->Save();
-    }
+    ASSERT_TRUE(testsupport::SeedReturningPlayer((seeded / "prefs.db").string()));
     const std::string played = RunGame(seeded.string(), 3000);
     EXPECT_TRUE(played.find(" won after ") != std::string::npos || played.find(" lost after ") != std::string::npos)
         << played;
