@@ -35,16 +35,32 @@ float SampleAt(const AudioClip& clip, double sample, int channel, bool loop) {
 
 }  // namespace
 
+float VoiceMixer::RampStep() const {
+    const double frames = rampSeconds_ * rate_;
+    return frames >= 1.0 ? static_cast<float>(1.0 / frames) : 2.0f;
+}
+
+float VoiceMixer::Limit(float sum) {
+    if (!std::isfinite(sum)) return 0.0f;
+    const float magnitude = std::abs(sum);
+    if (magnitude <= kLimiterKnee) return sum;
+    const float room = 1.0f - kLimiterKnee;
+    const float limited = kLimiterKnee + room * std::tanh((magnitude - kLimiterKnee) / room);
+    return sum < 0.0f ? -limited : limited;
+}
+
 void VoiceMixer::Submit(std::span<const AudioVoice> voices) {
     std::vector<Playing> next;
     next.reserve(voices.size());
     std::lock_guard lock(mutex_);
+    const bool ramps = RampStep() <= 1.0f;
     for (const AudioVoice& v : voices) {
         if (!v.clip) continue;
         auto it = std::find_if(playing_.begin(), playing_.end(), [&v](const Playing& p) { return p.voice.id == v.id; });
         Playing p;
         if (it != playing_.end()) {
             p = *it;
+            p.stopping = false;
             double drift = std::abs(p.position - v.position);
             const double length = v.clip->lengthSeconds();
             if (v.loop && length > 0.0) drift = std::min(drift, length - std::fmod(drift, length));
@@ -53,11 +69,24 @@ void VoiceMixer::Submit(std::span<const AudioVoice> voices) {
                 p.done = false;
             }
             p.voice = v;
+            it->voice.id = 0;  // taken
         } else {
             p.voice = v;
             p.position = v.position;
+            p.gain = ramps ? 0.0f : v.volume;
         }
         next.push_back(std::move(p));
+    }
+    // Voices no longer submitted (stopped or paused) fade out before they go.
+    if (ramps) {
+        for (Playing& old : playing_) {
+            if (old.voice.id == 0 || old.done || !(old.gain > 0.0f)) continue;
+            bool again = false;
+            for (const Playing& n : next) again = again || n.voice.id == old.voice.id;
+            if (again) continue;
+            old.stopping = true;
+            next.push_back(std::move(old));
+        }
     }
     playing_ = std::move(next);
 }
@@ -66,23 +95,27 @@ void VoiceMixer::Mix(float* out, int frames) {
     if (out == nullptr || frames <= 0) return;
     std::fill(out, out + static_cast<std::size_t>(frames) * 2, 0.0f);
     std::lock_guard lock(mutex_);
+    const float rampStep = RampStep();
     for (Playing& p : playing_) {
         if (p.done) continue;
         const AudioClip& clip = *p.voice.clip;
         const double length = clip.lengthSeconds();
         const double pitch = std::min(3.0, std::abs(static_cast<double>(p.voice.pitch)));
-        if (length <= 0.0 || pitch <= 0.0 || !(p.voice.volume > 0.0f)) {
+        const float target = p.stopping ? 0.0f : std::max(p.voice.volume, 0.0f);
+        if (length <= 0.0 || pitch <= 0.0 || (!(target > 0.0f) && !(p.gain > 0.0f))) {
             // Silent voices still move, so they are in the right place when they become audible.
+            p.gain = target;
             p.position += pitch * frames / rate_;
             if (p.voice.loop && length > 0.0)
                 p.position = std::fmod(p.position, length);
             else if (p.position >= length)
                 p.done = true;
+            if (p.stopping) p.done = true;
             continue;
         }
         const float pan = std::clamp(p.voice.panStereo, -1.0f, 1.0f);
-        const float left = p.voice.volume * std::min(1.0f, 1.0f - pan);
-        const float right = p.voice.volume * std::min(1.0f, 1.0f + pan);
+        const float left = std::min(1.0f, 1.0f - pan);
+        const float right = std::min(1.0f, 1.0f + pan);
         const int channels = clip.channels();
         const double step = pitch / rate_;
         for (int f = 0; f < frames; ++f) {
@@ -91,17 +124,24 @@ void VoiceMixer::Mix(float* out, int frames) {
                     p.done = true;
                     break;
                 }
+                // A loop wraps inside the buffer at any pitch: the next sample reads from the start, no gap.
                 p.position = std::fmod(p.position, length);
             }
+            p.gain = p.gain < target ? std::min(target, p.gain + rampStep) : std::max(target, p.gain - rampStep);
             const double sample = p.position * clip.frequency();
             const float l = SampleAt(clip, sample, 0, p.voice.loop);
             const float r = channels > 1 ? SampleAt(clip, sample, 1, p.voice.loop) : l;
-            out[2 * f] += l * left;
-            out[2 * f + 1] += r * right;
+            out[2 * f] += l * left * p.gain;
+            out[2 * f + 1] += r * right * p.gain;
             p.position += step;
+            if (p.stopping && !(p.gain > 0.0f)) {
+                p.done = true;
+                break;
+            }
         }
     }
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    std::erase_if(playing_, [](const Playing& p) { return p.stopping && p.done; });
+    for (int i = 0; i < frames * 2; ++i) out[i] = Limit(out[i]);
 }
 
 std::size_t VoiceMixer::voiceCount() const {

@@ -3,7 +3,8 @@
 // game logic is the same with or without a device); this backend mixes the voices it is handed into an SDL audio
 // device on the device's own thread. Each voice keeps playing from where the mixer is, and jumps to the engine's
 // position only when the two drift apart (a restart or a seek). Pitch resamples (linear), volume and stereo pan
-// scale, several voices add up and the sum is clipped to [-1, 1].
+// scale, several voices add up and a soft limiter keeps the sum inside [-1, 1]; voices fade in and out over a few
+// milliseconds when they start, stop, pause or jump in volume, so nothing clicks.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -21,7 +22,15 @@ class VoiceMixer {
     // Engine and mixer positions further apart than this (seconds) mean the engine moved the voice.
     static constexpr double kResyncSeconds = 0.15;
 
-    explicit VoiceMixer(int outputRate) : rate_(outputRate > 0 ? outputRate : 48000) {}
+    // Fades when a voice starts, stops, pauses or jumps in volume.
+    static constexpr double kRampSeconds = 0.005;
+    // The limiter passes the sum unchanged up to this level and bends it smoothly toward 1 above.
+    static constexpr float kLimiterKnee = 0.8f;
+
+    explicit VoiceMixer(int outputRate, double rampSeconds = kRampSeconds)
+        : rate_(outputRate > 0 ? outputRate : 48000), rampSeconds_(rampSeconds > 0.0 ? rampSeconds : 0.0) {}
+    // The soft limiter on one sample of the sum.
+    static float Limit(float sum);
     int outputRate() const { return rate_; }
     // Before the device starts: the rate it granted.
     void SetOutputRate(int rate) { rate_ = rate > 0 ? rate : rate_; }
@@ -36,8 +45,12 @@ class VoiceMixer {
         AudioVoice voice;
         double position = 0.0;  // seconds into the clip, the mixer's own
         bool done = false;
+        float gain = 0.0f;      // the volume now, moving toward the voice's at the ramp's pace
+        bool stopping = false;  // no longer submitted: fading out, then dropped
     };
+    float RampStep() const;
     int rate_;
+    double rampSeconds_;
     mutable std::mutex mutex_;
     std::vector<Playing> playing_;
 };

@@ -2,6 +2,7 @@
 
 #if WK_HAVE_DESKTOP
 
+#include <cmath>
 #include <vector>
 
 #include "engine/desktop/SdlAudioBackend.h"
@@ -59,7 +60,7 @@ TEST(VoiceMixer, voices_play_by_volume_pitch_and_loop_from_their_position) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VoiceMixer mixer(kRate);
+        VoiceMixer mixer(kRate, 0.0);
         mixer.Submit(std::span<const AudioVoice>(&c.voice, 1));
         const std::vector<float> out = Mix(mixer, 20);
         for (std::size_t i = 0; i < c.frames.size(); ++i) {
@@ -71,7 +72,7 @@ TEST(VoiceMixer, voices_play_by_volume_pitch_and_loop_from_their_position) {
 }
 
 TEST(VoiceMixer, keeps_its_own_place_unless_the_engine_moved_the_voice_and_stops_voices_no_longer_submitted) {
-    VoiceMixer mixer(kRate);
+    VoiceMixer mixer(kRate, 0.0);
     const auto ramp = Ramp(1000, 1000.0f);
     AudioVoice v = Voice(5, ramp);
     mixer.Submit(std::span<const AudioVoice>(&v, 1));
@@ -92,21 +93,80 @@ TEST(VoiceMixer, keeps_its_own_place_unless_the_engine_moved_the_voice_and_stops
     EXPECT_EQ(Mix(mixer, 1)[0], 0.0f);
 }
 
-TEST(VoiceMixer, voices_add_up_pan_between_sides_and_clip_at_full_scale) {
+TEST(VoiceMixer, voices_add_up_pan_between_sides_and_the_limiter_keeps_the_sum_inside_full_scale) {
     auto loud = AudioClip::Create("loud", 10, 1, kRate);
     const std::vector<float> data(10, 0.8f);
     loud->SetData(data, 0);
     std::vector<AudioVoice> voices = {Voice(1, loud), Voice(2, loud)};
-    VoiceMixer mixer(kRate);
+    VoiceMixer mixer(kRate, 0.0);
     mixer.Submit(voices);
-    EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 1.0f);
+    const float sum = Mix(mixer, 1)[0];
+    EXPECT_LT(sum, 1.0f);
+    EXPECT_GT(sum, 0.99f);
 
-    AudioVoice left = Voice(3, loud, 0.5f);
+    AudioVoice left = Voice(3, loud, 0.5f);  // 0.4: below the knee, unchanged
     left.panStereo = -1.0f;
     mixer.Submit(std::span<const AudioVoice>(&left, 1));
     const std::vector<float> out = Mix(mixer, 1);
     EXPECT_FLOAT_EQ(out[0], 0.4f);
     EXPECT_FLOAT_EQ(out[1], 0.0f);
+}
+
+TEST(VoiceMixer, the_limited_sum_never_leaves_full_scale) {
+    for (float x : {-100.0f, -3.0f, -1.0f, -0.81f, 0.0f, 0.5f, 0.8f, 0.9f, 2.0f, 1e9f}) {
+        const float y = VoiceMixer::Limit(x);
+        EXPECT_LE(std::abs(y), 1.0f) << x;
+        if (std::abs(x) <= VoiceMixer::kLimiterKnee) {
+            EXPECT_EQ(y, x);
+        }
+    }
+    // Monotonic: louder in, louder (or as loud) out.
+    for (float x = 0.0f; x < 4.0f; x += 0.01f) EXPECT_LE(VoiceMixer::Limit(x), VoiceMixer::Limit(x + 0.01f));
+    // Many loud hits at pitch 3 at once (fever).
+    auto loud = AudioClip::Create("loud", 100, 1, kRate);
+    loud->SetData(std::vector<float>(100, 0.9f), 0);
+    std::vector<AudioVoice> voices;
+    for (std::uint64_t i = 1; i <= 30; ++i) voices.push_back(Voice(i, loud, 1.0f, 3.0f));
+    VoiceMixer mixer(kRate);
+    mixer.Submit(voices);
+    for (float v : Mix(mixer, 50)) EXPECT_LE(std::abs(v), 1.0f);
+}
+
+TEST(VoiceMixer, starts_stops_and_volume_jumps_ramp_instead_of_stepping) {
+    auto flat = AudioClip::Create("flat", 1000, 1, kRate);
+    flat->SetData(std::vector<float>(1000, 0.5f), 0);
+    VoiceMixer mixer(kRate, 0.005);  // five frames at this rate
+    const float maxStep = 0.5f / 5.0f + 1e-5f;
+    AudioVoice v = Voice(1, flat);
+    mixer.Submit(std::span<const AudioVoice>(&v, 1));
+    float last = 0.0f;
+    const auto noStep = [&](const std::vector<float>& out, const char* what) {
+        for (std::size_t f = 0; f < out.size() / 2; ++f) {
+            EXPECT_LE(std::abs(out[2 * f] - last), maxStep) << what << " frame " << f;
+            last = out[2 * f];
+        }
+    };
+    noStep(Mix(mixer, 20), "start");
+    EXPECT_NEAR(last, 0.5f, 1e-5f);
+    v.volume = 0.2f;
+    mixer.Submit(std::span<const AudioVoice>(&v, 1));
+    noStep(Mix(mixer, 20), "volume jump");
+    EXPECT_NEAR(last, 0.1f, 1e-5f);
+    mixer.Submit({});  // stopped or paused
+    noStep(Mix(mixer, 20), "stop");
+    EXPECT_EQ(last, 0.0f);
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+TEST(VoiceMixer, a_loop_at_pitch_two_and_a_half_crosses_its_end_without_a_gap) {
+    // A clip of ones: any gap at the wrap would show as a dip.
+    auto ones = AudioClip::Create("ones", 7, 1, kRate);
+    ones->SetData(std::vector<float>(7, 0.5f), 0);
+    VoiceMixer mixer(kRate, 0.0);
+    AudioVoice v = Voice(1, ones, 1.0f, 2.5f, true);
+    mixer.Submit(std::span<const AudioVoice>(&v, 1));
+    const auto out = Mix(mixer, 64);
+    for (std::size_t f = 0; f < 64; ++f) EXPECT_NEAR(out[2 * f], 0.5f, 1e-5f) << f;
 }
 
 }  // namespace
