@@ -117,11 +117,13 @@ TEST(XvfbScreenshot, the_game_window_captures_a_real_picture_of_the_game_scene) 
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         const bool frame = line.find("    #") == 0;
-        // Our sources appear by their build-relative paths ("../../engine/..."), or the binary without symbols.
-        EXPECT_FALSE(frame && (line.find(WK_SOURCE_DIR) != std::string::npos ||
+        // Our code is built with symbols: its frames name our sources ("../../engine/..."). Frames of unloaded
+        // libraries may be attributed to the executable's module by address alone, so module names do not count.
+        const bool inSources = line.find(WK_SOURCE_DIR) != std::string::npos &&
+                               line.find(WK_BINARY_DIR) == std::string::npos;
+        EXPECT_FALSE(frame && (inSources ||
                                (line.find(" ../../") != std::string::npos &&
-                                line.find("libsanitizer") == std::string::npos) ||
-                               line.find("/app/wendrake+") != std::string::npos))
+                                line.find("libsanitizer") == std::string::npos)))
             << "a leak in our code: " << line;
     }
     const fs::path shot = cache / "screenshot.png";
