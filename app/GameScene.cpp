@@ -25,7 +25,9 @@
 #include "gameplay/PlayerScript.h"
 #include "gameplay/SceneContent.h"
 #include "services/MinkrestThread.h"
+#include "gameplay/SoundManager.h"
 #include "state/Global.h"
+#include "state/Loading.h"
 
 using namespace scene_parts;
 using engine::Color;
@@ -121,8 +123,11 @@ CanvasParts BuildCanvas() {
     parts.warning->SetActive(false);
 
     GameObject* loading = UiImage(parts.canvas, "GameLoading", "", {0.5f, 0.5f}, {1080.0f, 1920.0f});
-    UiImage(loading, "Image", "", {0.5f, 0.5f}, {1080.0f, 1920.0f});
-    loading->SetActive(false);
+    loading->GetComponent<engine::Image>()->color = Color{1.0f, 1.0f, 1.0f, 0.0f};
+    UiImage(loading, "Image", "", {0.5f, 0.5f}, {1080.0f, 1920.0f})->GetComponent<engine::Image>()->color =
+        Color{0.08f, 0.1f, 0.18f, 1.0f};
+    // The cover shows from the scene's start; `Loading` hides it after 3 s.
+    loading->AddComponent<Loading>();
     return parts;
 }
 
@@ -256,6 +261,9 @@ void EnsurePersistentObjects() {
         GameObject* global = GameObject::Create("Global");
         engine::Object::DontDestroyOnLoad(global);
         global->AddComponent<Global>();
+    }
+    if (GameObject* global = GameObject::Find("Global"); global->GetComponent<SoundManager>() == nullptr) {
+        global->AddComponent<SoundManager>();
     }
 }
 

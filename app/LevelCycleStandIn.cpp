@@ -35,10 +35,12 @@ public:
     }
 
     void Start() override {
-        // The first-run step of the main page: a new "organic" player may fire at once; a new player of another
-        // type waits for the welcome guide, which is not here yet.
-        const bool coverFirst = GameData::IsFristOpenEnvelope() == 0 && GameData::getUserType() != "organic";
-        if (!coverFirst && GameData::IsFirstPlayGame() == 0) {
+        // The first-run step of the main page: a new player of another type than "organic" meets the welcome
+        // envelope first, which this stand-in takes as opened at once; then the player may fire.
+        if (GameData::IsFristOpenEnvelope() == 0 && GameData::getUserType() != "organic") {
+            GameData::SetIsFristOpenEnvelope(1);
+        }
+        if (GameData::IsFirstPlayGame() == 0) {
             GameData::SetIsFirstPlayGame(1);
             GameData::SetCanPlayer(1);
         }

@@ -30,6 +30,7 @@
 #include "gameplay/BGMManager.h"
 #include "gameplay/SoundManager.h"
 #include "state/BonusManager.h"
+#include "state/GameData.h"
 #include "state/Tips.h"
 #include "ui/main/UIManager.h"
 #include "ui/main/UIManager_Wendrake.h"
@@ -184,14 +185,46 @@ MainPageObjects AddMainPageObjects(GameObject* canvas, GameObject* home) {
     return made;
 }
 
+namespace {
+
+// Stands in for the welcome envelope until the first-run views exist: one tap opens it, as the envelope's close
+// continues the first-run route (the play hint and the first shot).
+void RegisterWelcomeCoverTemplate() {
+    const std::string path = std::string("UIView/") + std::string(UIManager::ViewName(UIManager::Views::UILoginCoverView));
+    if (engine::Templates::IsRegistered(path)) return;
+    engine::Templates::Register(path, [] {
+        GameObject* root = GameObject::Create(std::string(UIManager::ViewName(UIManager::Views::UILoginCoverView)));
+        auto* rootRect = root->AddComponent<engine::RectTransform>();
+        rootRect->SetAnchorMin({0.0f, 0.0f});
+        rootRect->SetAnchorMax({1.0f, 1.0f});
+        auto* backdrop = root->AddComponent<engine::Image>();
+        backdrop->color = Color(0.0f, 0.0f, 0.0f, 0.6f);
+        GameObject* open = Picture(root, "Open", {0.5f, 0.5f}, {560, 560}, Color(0.9f, 0.25f, 0.2f), true);
+        Label(open, "Text", {0.5f, 0.5f}, {500, 120}, 56)->text = "Open";
+        open->AddComponent<engine::Button>()->onClick.AddListener(+[] {
+            GameData::SetIsFristOpenEnvelope(1);
+            if (UIManager* views = UIManager::Instance()) views->Hid(UIManager::Views::UILoginCoverView);
+            if (UIManager_Wendrake* page = UIManager_Wendrake::instance.Get()) page->FirstRunGuides();
+        });
+        return root;
+    });
+}
+
+}  // namespace
+
 void RegisterMainPage() {
     RegisterEconomy();
+    RegisterWelcomeCoverTemplate();
     static const bool registered = [] {
         AddGameSceneBuilder([](const GameSceneCanvas& scene) { AddMainPageObjects(scene.canvas, scene.homePage); });
         // What the built-in player does on the level-fail panel: a second to look, then Restart.
         Autoplayer::RegisterView(std::string(UIManager::ViewName(UIManager::Views::GameOverPanel)),
                                  [](Autoplayer& player, double openSeconds) {
                                      return openSeconds >= 1.0 && player.TapObject(kRestartButtonPath);
+                                 });
+        Autoplayer::RegisterView(std::string(UIManager::ViewName(UIManager::Views::UILoginCoverView)),
+                                 [](Autoplayer& player, double openSeconds) {
+                                     return openSeconds >= 1.0 && player.TapObject("UILoginCoverView/Open");
                                  });
         return true;
     }();

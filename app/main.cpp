@@ -15,7 +15,7 @@
 #include "app/LevelReport.h"
 #include "app/MainPageObjects.h"
 #include "ads/AdSdkStartup.h"
-#include "app/PlaceholderScenes.h"
+#include "app/LoadingScene.h"
 #include "engine/sdk/SimAdView.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
         engine::Prefs::Use(std::move(store));
     }
 
-    RegisterPlaceholderScenes();
+    RegisterStartScenes();
     RegisterMainPage();
     engine::World& world = engine::World::Current();
     // Before the first scene: it is cleared from its first frame, its textures, sprites and clips load by path, and

@@ -11,9 +11,14 @@
 #include "app/Autoplayer.h"
 #include "app/LevelReport.h"
 #include "app/MainPageObjects.h"
-#include "app/PlaceholderScenes.h"
+#include "app/LoadingScene.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/net/HttpTransport.h"
+#include "engine/net/TcpTransport.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/FakeHttpTransport.h"
+#include "engine/testing/FakeTcpTransport.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
 #include "framework/random/Num.h"
@@ -29,6 +34,9 @@ class GameRun {
 public:
     GameRun(int seed, Player player) {
         engine::Debug::SetStderrSink(false);
+        // No server answers: the SDK never gets ready and nothing leaves the machine.
+        engine::SetHttpTransport(std::make_shared<engine::testing::FakeHttpTransport>());
+        engine::SetTcpTransport(std::make_shared<engine::testing::FakeTcpTransport>());
         host_ = std::make_unique<engine::testing::HeadlessHost>(engine::testing::HeadlessHostOptions{.seed = seed});
         Tsrn::Num::Seed(static_cast<std::uint64_t>(seed));
         if (player == Player::NewOrganic) {
@@ -42,13 +50,22 @@ public:
             GameData::SetIsFirstPlayGame(1);
             GameData::SetCanPlayer(1);
         }
-        RegisterPlaceholderScenes();
+        RegisterStartScenes();
         RegisterMainPage();
         player_ = std::make_unique<Autoplayer>([this](const std::string& line) { lines.push_back(line); });
         report_ = std::make_unique<LevelReport>([this](const std::string& line) { lines.push_back(line); });
         EXPECT_TRUE(host_->LoadScene(kLoadingSceneName));
+        // The loading bar fills in at most 15 s, then the game scene loads.
+        for (int frame = 0; frame < 60 * 20 && engine::SceneManager::GetActiveScene().name != "wendrake_scene"; ++frame) {
+            host_->StepFrame();
+        }
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "wendrake_scene");
     }
-    ~GameRun() { engine::Input::SetSource(nullptr); }
+    ~GameRun() {
+        engine::Input::SetSource(nullptr);
+        engine::SetTcpTransport(nullptr);
+        engine::SetHttpTransport(nullptr);
+    }
 
     // Frames until `levels` levels ended or `seconds` of game time passed; the built-in player presses unless
     // `autoplay` is off (then `hold` says whether the screen is held).

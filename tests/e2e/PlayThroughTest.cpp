@@ -32,7 +32,6 @@ TEST(PlayThrough, a_new_organic_player_wins_the_first_level_from_the_loading_sce
 
 TEST(PlayThrough, holding_into_a_standing_barrier_loses_and_the_same_level_is_built_again) {
     GameRun run(5, Player::ReturningDollar);
-    run.StepSeconds(0.0);  // the loading frame: the game scene loads at its end
     run.host().StepFrame();
     GameManager_Wendrake* controller = GameManager_Wendrake::instance.Get();
     if (controller == nullptr) {

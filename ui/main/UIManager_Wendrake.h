@@ -117,12 +117,14 @@ public:
 
     // The gift fragments' floating bubble under `parent` (the economy brings it; until then nothing shows).
     inline static Tsrn::Action<engine::Transform*> ShowFloatingBubble;
+    // The first-run step of the main page: the welcome envelope for a new non-organic player, else (once) the play
+    // hint and the first shot. The envelope's close runs it again.
+    void FirstRunGuides();
     void VisitRefs(engine::RefVisitor& visitor) override;
 
 private:
     void BalanceReminders();
     void LevelReminders();
-    void FirstRunGuides();
     void FlyGiftStep();
     void FirstStart();
     void HideFlyGift();
