@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/MinkrestScript.h"
+#include "services/UploadSdk.h"
 #include "state/GameData.h"
 #include "state/WendrakeLoading.h"
 
@@ -65,7 +66,9 @@ void BuildLoadingScene() {
     camera->AddComponent<engine::Camera>();
     EnsurePersistentObjects();
 
-    // The SDK object: the settings are read before its first frame, as an editor would have set them.
+    // The SDK object: the settings are read before its first frame, as an editor would have set them; the upload
+    // pipeline is in place before the SDK's set-up starts it.
+    UploadSdk::Install();
     if (MinkrestScript::Get() == nullptr) {
         GameObject* sdk = GameObject::Create("MinkrestScript");
         sdk->AddComponent<MinkrestScript>()->ApplySettingsFile();

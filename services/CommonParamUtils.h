@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct BaseUploadBean;
+
 class CommonParamUtils {
 public:
     inline static std::string AdReportProtocolVersion;  // not used
@@ -43,4 +45,6 @@ public:
     static const std::string& getAppname() { return appname; }
     static void setAppname(std::string name) { appname = std::move(name); }
     static void setUseGioDevId(bool use) { useGioDevId = use; }
+    // The 23 common fields of an upload record, in wire order.
+    static void packageData(BaseUploadBean& bean);
 };
