@@ -15,7 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/KeyUserManager.h"
 #include "services/MinkrestScript.h"
+#include "services/OnlineTable.h"
 #include "services/UploadSdk.h"
 #include "state/GameData.h"
 #include "state/WendrakeLoading.h"
@@ -67,8 +69,10 @@ void BuildLoadingScene() {
     EnsurePersistentObjects();
 
     // The SDK object: the settings are read before its first frame, as an editor would have set them; the upload
-    // pipeline is in place before the SDK's set-up starts it.
+    // pipeline, the online tables and key-user detection are in place before the SDK's set-up starts it.
     UploadSdk::Install();
+    OnlineTable::Install();
+    KeyUserManager::Install();
     if (MinkrestScript::Get() == nullptr) {
         GameObject* sdk = GameObject::Create("MinkrestScript");
         sdk->AddComponent<MinkrestScript>()->ApplySettingsFile();

@@ -24,42 +24,19 @@
 #include "services/UploadCache.h"
 #include "services/UploadSdk.h"
 #include "state/TimeUtils.h"
+#include "services/ScriptedServer.h"
 
 namespace {
 
-using engine::testing::FakeHttpTransport;
-
 class Uploads : public ::testing::Test {
 protected:
-    Uploads() {
-        engine::Debug::SetStderrSink(false);
-        transport = std::make_shared<FakeHttpTransport>();
-        engine::SetHttpTransport(transport);
-        host = std::make_unique<engine::testing::HeadlessHost>();
-        engine::GameObject* sdkHost = engine::GameObject::Create("MinkrestCanvas");
-        Tsrn::InstHost::SetObject(sdkHost);
-        HttpTool::Instance();
-        HttpTool::baseUrl = "http://collector";
-        engine::Application::SetInternetReachabilitySource([this] { return reachability; });
-        transport->Route("http://collector/", [this](const engine::HttpRequest& request) {
-            posts.push_back({request.url.substr(std::string("http://collector").size()), request.body});
-            FakeHttpTransport::Reply answer;
-            answer.body = reply;
-            return answer;
-        });
-        StatisticsUtils::SetSink([this](std::string_view name, const engine::json::Json&) {
-            events.emplace_back(name);
-        });
+    Uploads() : server([this](const std::string&) { return reply; }, "http://collector") {
+        StatisticsUtils::SetSink([this](std::string_view name, const engine::json::Json&) { events.emplace_back(name); });
         sdk = UploadSdk::Instance();
         sdk->init("com.example.game", "", "1.2.0", true);
     }
-    ~Uploads() override {
-        StatisticsUtils::SetSink({});
-        engine::Application::SetInternetReachabilitySource({});
-        host.reset();
-        engine::SetHttpTransport(nullptr);
-    }
-    void Frames(int n = 3) { host->StepFrames(n); }
+    ~Uploads() override { StatisticsUtils::SetSink({}); }
+    void Frames(int n = 3) { server.host->StepFrames(n); }
     UploadSdk::Message Ad(int state, std::string major, std::string scene = "home") {
         UploadSdk::Message m;
         m.state = state;
@@ -82,21 +59,13 @@ protected:
         }
         return live;
     }
-    std::vector<std::string> PathsPosted() const {
-        std::vector<std::string> paths;
-        for (const auto& p : posts) paths.push_back(p.path);
-        return paths;
-    }
+    std::vector<std::string> PathsPosted() const { return server.Paths(); }
 
-    struct Post {
-        std::string path, body;
-    };
-    std::shared_ptr<FakeHttpTransport> transport;
-    std::unique_ptr<engine::testing::HeadlessHost> host;
-    UploadSdk* sdk = nullptr;
-    engine::NetworkReachability reachability = engine::NetworkReachability::LocalNetwork;
     std::string reply = R"({"code":"200","message":"ok","data":null})";
-    std::vector<Post> posts;
+    ScriptedServer server;
+    std::vector<ScriptedServer::Post>& posts = server.posts;
+    engine::NetworkReachability& reachability = server.reachability;
+    UploadSdk* sdk = nullptr;
     std::vector<std::string> events;
 };
 
