@@ -42,15 +42,13 @@ void FakeHttpTransport::Start(HttpRequest request, std::shared_ptr<HttpOperation
 }
 
 void FakeHttpTransport::Poll() {
+    // One pass that keeps the order: erasing in place would make a poll over thousands of requests quadratic.
     std::vector<Pending> due;
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (--it->reply.afterPolls <= 0) {
-            due.push_back(std::move(*it));
-            it = pending_.erase(it);
-        } else {
-            ++it;
-        }
+    std::vector<Pending> kept;
+    for (Pending& p : pending_) {
+        (--p.reply.afterPolls <= 0 ? due : kept).push_back(std::move(p));
     }
+    pending_ = std::move(kept);
     for (Pending& p : due) {
         HttpResult& result = p.operation->result;
         result.failure = p.reply.failure;
