@@ -210,4 +210,29 @@ TEST_F(Uploads, an_entry_exactly_three_days_old_is_still_sent_and_one_a_millisec
     }
 }
 
+TEST_F(Uploads, the_ad_event_clock_posts_alive_only_after_more_than_59999_ms) {
+    for (const std::int64_t since : {std::int64_t{59'999}, std::int64_t{60'000}}) {
+        posts.clear();
+        sdk->mLastUploadActiveEventTime = 0;
+        sdk->mCheckUploadActiveStartTime = TimeUtils::CurrentTimeMillis() - since;
+        // Called directly: a drained message would be handled a frame later, on a clock a frame further.
+        sdk->uploadShowAd("home", "max", "interstitial", "placement-1", "", "", "1", 1.0);  // no record; clock read
+        Frames();
+        EXPECT_EQ(PathsPosted(), since == 60'000 ? std::vector<std::string>{HttpManager::URL_ALIVE}
+                                                 : std::vector<std::string>{})
+            << since;
+    }
+}
+
+TEST_F(Uploads, the_gated_alive_upload_needs_an_ab_text_and_the_active_flag) {
+    sdk->uploadActiveEvent();
+    CommonParamUtils::setStrategyAB("124-7/");
+    sdk->uploadActiveEvent();
+    Frames();
+    EXPECT_TRUE(posts.empty());
+    sdk->uploadActiveEventAfterActive();
+    Frames();
+    EXPECT_EQ(PathsPosted(), std::vector<std::string>{HttpManager::URL_ALIVE});
+}
+
 }  // namespace
