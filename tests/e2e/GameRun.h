@@ -17,6 +17,7 @@
 #include "engine/net/HttpTransport.h"
 #include "engine/net/TcpTransport.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdk/AttributionSdk.h"
 #include "engine/testing/FakeHttpTransport.h"
 #include "engine/testing/FakeTcpTransport.h"
 #include "engine/testing/HeadlessHost.h"
@@ -37,6 +38,11 @@ public:
         // No server answers: the SDK never gets ready and nothing leaves the machine.
         engine::SetHttpTransport(std::make_shared<engine::testing::FakeHttpTransport>());
         engine::SetTcpTransport(std::make_shared<engine::testing::FakeTcpTransport>());
+        // The attribution stand-in answers from a worker thread at whatever frame the thread is scheduled, which
+        // would make a seeded run differ between processes: here it never answers.
+        engine::sdk::LocalAttributionSdk::Settings silent;
+        silent.delayMs = std::nullopt;
+        engine::sdk::SetAttributionSdk(std::make_shared<engine::sdk::LocalAttributionSdk>(silent));
         host_ = std::make_unique<engine::testing::HeadlessHost>(engine::testing::HeadlessHostOptions{.seed = seed});
         Tsrn::Num::Seed(static_cast<std::uint64_t>(seed));
         if (player == Player::NewOrganic) {
@@ -64,6 +70,7 @@ public:
     ~GameRun() {
         engine::Input::SetSource(nullptr);
         engine::SetTcpTransport(nullptr);
+        engine::sdk::SetAttributionSdk(nullptr);
         engine::SetHttpTransport(nullptr);
     }
 

@@ -25,7 +25,11 @@ TEST(PlayThrough, a_new_organic_player_wins_the_first_level_from_the_loading_sce
     EXPECT_TRUE(run.report().history()[0].won);
     EXPECT_EQ(GameData::CompleteLevel(), 1);
     EXPECT_EQ(GameData::CanPlayer(), 1);
-    run.StepSeconds(3.0);
+    // The level-end reward popup and its interstitial come first; the built-in player takes the base reward.
+    for (int s = 0; s < 30 && (GameManager_Wendrake::instance.Get() == nullptr ||
+                               !GameManager_Wendrake::instance->gameObject()->activeSelf()); ++s) {
+        run.StepSeconds(0.5);
+    }
     ASSERT_NE(GameManager_Wendrake::instance.Get(), nullptr);
     EXPECT_TRUE(GameManager_Wendrake::instance->gameObject()->activeSelf());  // a new level's controller
 }
@@ -194,7 +198,8 @@ TEST(Executable, a_returning_dollar_player_sees_a_level_won_or_lost_and_an_empty
     const std::string played = RunGame(seeded.string(), 3000);
     EXPECT_TRUE(played.find(" won after ") != std::string::npos || played.find(" lost after ") != std::string::npos)
         << played;
-    const std::string fresh = RunGame(empty.string(), 600);
+    // A fresh start waits out the loading bar (15 s with no server) before the first level.
+    const std::string fresh = RunGame(empty.string(), 1500);
     EXPECT_NE(fresh.find("level 1 starts"), std::string::npos) << fresh;
     std::filesystem::remove_all(base);
 }
