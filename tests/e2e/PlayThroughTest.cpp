@@ -120,6 +120,8 @@ std::uint64_t StateHashAfterOneLevel(int seed) {
     run.StepSeconds(0.5);
     std::ostringstream state;
     for (const std::string& key : engine::Prefs::KeysWithPrefix("")) {
+        // The device id is a fresh random UUID per install by design; everything else must follow the seed.
+        if (key == "DEVICES_KEY") continue;
         state << key << '=' << engine::Prefs::GetString(key) << '|' << engine::Prefs::GetInt(key) << ';';
     }
     state << GLOBALS_Wendrake::currentScore << GLOBALS_Wendrake::remainStackBlock << GLOBALS_Wendrake::_isCanPlay
